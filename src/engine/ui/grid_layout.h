@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Sets its active children in rows from the top left, late in every frame, and gives its own rectangle the size of
+/// the grid. With one column it is a list that closes up over what is hidden.
+class GridLayout : public Component {
+ public:
+  /// For whoever needs the places before the frame's end.
+  void Arrange();
+
+  Vec2 cell_size{100, 100};
+  Vec2 spacing;
+  int columns = 1;
+
+ private:
+  void WhenEnabled() override { Arrange(); }
+  void EachLateFrame() override { Arrange(); }
+};
+
+}  // namespace engine
