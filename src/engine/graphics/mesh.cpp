@@ -12,7 +12,7 @@ Mesh::Mesh(std::vector<Face> faces) {
   if (faces.empty()) return;
   Data data{.min = faces.front().a, .max = faces.front().a};
   for (const Face& face : faces) {
-    for (const Vec3 corner : {face.a, face.b, face.c}) {
+    for (const Vec3& corner : {face.a, face.b, face.c}) {
       data.min = glm::min(data.min, corner);
       data.max = glm::max(data.max, corner);
     }
