@@ -90,7 +90,9 @@ class Event : public detail::EventBase {
   }
 
  private:
-  static std::shared_ptr<const void> Share(Callback callback) { return std::make_shared<Callback>(std::move(callback)); }
+  static std::shared_ptr<const void> Share(Callback callback) {
+    return std::make_shared<Callback>(std::move(callback));
+  }
 };
 
 }  // namespace engine

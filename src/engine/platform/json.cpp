@@ -1,0 +1,141 @@
+#include "engine/platform/json.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+class Writer : public JsonFields {
+ public:
+  std::string text;
+
+ private:
+  void Scalar(bool& value) override { text += value ? "true" : "false"; }
+  void Scalar(int& value) override { Number(value); }
+  void Scalar(float& value) override { Number(std::isfinite(value) ? value : 0.0F); }
+  void Scalar(std::string& value) override { text += JsonQuoted(value); }
+  void BeginObject() override { text += '{'; }
+  void EndObject() override { Close('}'); }
+  void BeginElement(std::size_t /*index*/) override {}
+  void EndArray() override { Close(']'); }
+  void EndValue() override { text += ','; }
+
+  bool BeginMember(std::string_view name, bool /*optional*/) override {
+    text.append(1, '"').append(name).append("\":");
+    return true;
+  }
+
+  std::size_t BeginArray(std::size_t size, bool /*fixed*/) override {
+    text += '[';
+    return size;
+  }
+
+  template <class T>
+  void Number(T value) {
+    std::array<char, 32> digits{};
+    text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr);
+  }
+
+  void Close(char bracket) {
+    if (text.back() == ',') text.pop_back();
+    text += bracket;
+  }
+};
+
+class Reader : public JsonFields {
+ public:
+  Reader(const Json& root, JsonMode mode) : mode_(mode), trail_{{&root, {}, 0}} {}
+
+ private:
+  struct Place {
+    const Json* value;
+    std::string_view member;  // Empty for an element of an array.
+    std::size_t index;
+  };
+
+  void Scalar(bool& value) override { value = Expect(Here().is_boolean(), "true or false").get<bool>(); }
+  void Scalar(int& value) override {
+    value = Expect(Here().is_number_integer() && Fits<int>(), "a whole number").get<int>();
+  }
+  void Scalar(float& value) override { value = Expect(Here().is_number() && Fits<float>(), "a number").get<float>(); }
+  void Scalar(std::string& value) override { value = Expect(Here().is_string(), "a text").get<std::string>(); }
+  void BeginObject() override { Expect(Here().is_object(), "an object"); }
+  void EndObject() override {}
+  void BeginElement(std::size_t index) override { trail_.push_back({&Here()[index], {}, index}); }
+  void EndArray() override {}
+  void EndValue() override { trail_.pop_back(); }
+
+  bool BeginMember(std::string_view name, bool optional) override {
+    const auto found = Here().find(name);
+    if (found == Here().end()) {
+      Expect(optional || mode_ == JsonMode::kLenient, fmt::format("a member \"{}\"", name));
+      return false;
+    }
+    trail_.push_back({&*found, name, 0});
+    return true;
+  }
+
+  std::size_t BeginArray(std::size_t size, bool fixed) override {
+    const std::size_t stored = Expect(Here().is_array(), "an array").size();
+    if (!fixed) return stored;
+    Expect(stored == size || mode_ == JsonMode::kLenient, fmt::format("{} elements", size));
+    return std::min(stored, size);
+  }
+
+  const Json& Here() const { return *trail_.back().value; }
+
+  template <class T>
+  bool Fits() const {
+    const double number = Here().get<double>();
+    return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
+  }
+
+  const Json& Expect(bool satisfied, std::string_view what) const {
+    if (satisfied) return Here();
+    std::string path;
+    for (std::size_t i = 1; i < trail_.size(); ++i) {
+      const Place& place = trail_[i];
+      path +=
+          place.member.empty() ? fmt::format("[{}]", place.index) : fmt::format("{}{}", i > 1 ? "." : "", place.member);
+    }
+    throw JsonError(fmt::format("expected {} at {}", what, path.empty() ? "the top" : path));
+  }
+
+  JsonMode mode_;
+  std::vector<Place> trail_;
+};
+
+}  // namespace
+
+std::string detail::WriteJson(JsonWalk walk, void* data) {
+  Writer writer;
+  walk(writer, data);
+  return std::move(writer.text);
+}
+
+void detail::ReadJson(std::string_view text, JsonMode mode, JsonWalk walk, void* data) {
+  // The library parses and frees without recursion, and the reader goes no deeper than the data class does.
+  Json root;
+  try {
+    root = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    throw JsonError(fmt::format("expected valid JSON at byte {}", error.byte));
+  } catch (const Json::out_of_range&) {
+    throw JsonError("expected numbers within range");
+  }
+  Reader reader(root, mode);
+  walk(reader, data);
+}
+
+std::string JsonQuoted(std::string_view text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace engine

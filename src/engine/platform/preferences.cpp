@@ -1,0 +1,119 @@
+#include "engine/platform/preferences.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "engine/platform/assets.h"
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+/// Going on without a text that exists would overwrite it with the defaults.
+std::optional<std::string> ReadOrStop(const fs::path& path) {
+  try {
+    return ReadFile(path);
+  } catch (const std::system_error& error) {
+    throw FatalError(fmt::format("Cannot read {}: {}.", path.string(), error.code().message()));
+  }
+}
+
+}  // namespace
+
+Preferences::Preferences() : folder_(Engine::Current().Options().data_dir / "prefs") {
+  // A folder that cannot be made is reported by the first flush.
+  std::error_code ignored;
+  fs::create_directories(folder_, ignored);
+  // The lock is on the folder itself, so it works where nothing can be written, and dies with the process.
+  lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(lock_);
+    throw FatalError(fmt::format("Another game is already running on {}.", folder_.parent_path().string()));
+  }
+}
+
+Preferences::~Preferences() {
+  if (lock_ >= 0) close(lock_);
+}
+
+std::optional<std::string> Preferences::Get(const std::string& key) {
+  if (!entries_.contains(key)) entries_.emplace(key, Entry{ReadOrStop(PathOf(key))});
+  return entries_[key].text;
+}
+
+void Preferences::Set(const std::string& key, std::string text) {
+  Entry& entry = entries_[key];
+  if (entry.text != text) entry = {std::move(text), true};
+}
+
+std::optional<std::string> Preferences::GetBackup(const std::string& key) const {
+  return ReadOrStop(WithSuffix(PathOf(key), ".bak"));
+}
+
+fs::path Preferences::SetAside(const std::string& key) {
+  entries_[key] = {};
+  return MoveAside(PathOf(key));
+}
+
+fs::path Preferences::SetBackupAside(const std::string& key) { return MoveAside(WithSuffix(PathOf(key), ".bak")); }
+
+bool Preferences::Flush() {
+  try {
+    for (; !unmoved_.empty(); unmoved_.erase(unmoved_.begin())) {
+      if (fs::exists(unmoved_.begin()->first)) fs::rename(unmoved_.begin()->first, unmoved_.begin()->second);
+    }
+    for (auto& [key, entry] : entries_) {
+      if (entry.changed && entry.text) Store(key, *entry.text);
+      entry.changed = false;
+    }
+  } catch (const std::system_error& error) {
+    if (!std::exchange(failing_, true)) {
+      Log::Error("Cannot save to {}: {}. What was saved before is safe, and the game will try again.", folder_.string(),
+                 error.code().message());
+    }
+    return false;
+  }
+  failing_ = false;
+  return true;
+}
+
+fs::path Preferences::PathOf(const std::string& key) const { return folder_ / key; }
+
+fs::path Preferences::MoveAside(const fs::path& path) {
+  std::error_code error;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = WithSuffix(path, fmt::format(".damaged-{}", number));
+  }
+  fs::rename(path, aside, error);
+  if (error) unmoved_[path] = aside;
+  return aside;
+}
+
+void Preferences::Store(const std::string& key, const std::string& text) {
+  const fs::path path = PathOf(key);
+  const fs::path fresh = WithSuffix(path, ".tmp");
+  fs::create_directories(folder_);
+  WriteFileDurably(fresh, text);
+  if (fs::exists(path)) {
+    // The old text gets its second name first, so that the key's own name is never missing.
+    const fs::path old = WithSuffix(path, ".old");
+    fs::remove(old);
+    std::error_code no_links;
+    fs::create_hard_link(path, old, no_links);
+    if (no_links) WriteFileDurably(old, ReadFile(path).value_or(""));
+    fs::rename(old, WithSuffix(path, ".bak"));
+  }
+  fs::rename(fresh, path);
+  SyncFolder(folder_);
+}
+
+}  // namespace engine
