@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace game {
+
+class Building;
+class Coin;
+class PlayerBody;
+class SawMill;
+class SetResourses;
+
+/// The hero's side of paying: takes resources from the stock in chunks and throws them at the receiver.
+class Payer {
+ public:
+  explicit Payer(PlayerBody& body) : body_(body) {}
+
+  /// Pays while the hero stands still, in place of any earlier drop point.
+  void StartPaying(game::SetResourses& resourses);
+  void StopPaying() { SetResoursesCorutine.Stop(); }
+
+  /// Pays boards while the hero stands still, unless another repair is under way.
+  void StartRepair(Building& transformator);
+
+  /// True if that cut a repair of this building short.
+  bool StopRepair(const Building& transformator);
+
+  /// Hands over all the wood, even if the hero walks on.
+  void StartUnloading(SawMill& sawMill);
+
+ private:
+  engine::Routine SetResourses(engine::Ref<game::SetResourses> resourses);
+  engine::Routine AddRepair(engine::Ref<Building> transformator);
+  engine::Routine SetWood(engine::Ref<SawMill> sawMill);
+
+  /// Takes one chunk toward `need` and throws its token. Returns the chunk: 0 when the stock is empty.
+  int Spend(ResoursesType type, int need, engine::Object& point) const;
+  engine::Template<Coin> Token(ResoursesType type) const;
+
+  PlayerBody& body_;
+  engine::Ref<Building> building;
+  engine::RoutineHandle SetResoursesCorutine;
+  engine::RoutineHandle SetRepairCor;
+  engine::RoutineHandle SetMoneyCor;
+};
+
+}  // namespace game
