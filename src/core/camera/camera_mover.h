@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+#include "engine/scene/component.h"
+
+namespace engine {
+class Camera;
+}  // namespace engine
+
+namespace game {
+
+class Player;
+class Train;
+
+enum class CameraState { Null, Move, ShowObject, MoveTrain, FollowTheObject };
+
+/// The level's camera. It keeps the offset from the hero that it was placed with, and at its start puts him on the
+/// start point of the saved world.
+class CameraMover : public engine::Component {
+ public:
+  engine::Ref<Player> player;
+  engine::Ref<game::Train> Train;
+  engine::Ref<engine::Camera> camera;
+  float speed = 5;
+  engine::Ref<engine::Object> FollowObject;
+
+  CameraState CurState() const { return curState; }
+
+  void MovePlayer() { curState = CameraState::Move; }
+  void StartFallowObject() { curState = CameraState::FollowTheObject; }
+
+  /// Flies to the train, starts it and follows it.
+  void MoveTrain();
+
+  /// Tours the targets and, with `show`, activates each on arrival. With `stopTime` game time stands meanwhile, and
+  /// the camera lingers for `wait` seconds afterwards. During another tour one that shows waits its turn, and any
+  /// other is dropped.
+  void ShowObject(std::vector<engine::Ref<engine::Object>> targets, bool show, bool stopTime, float wait);
+
+ private:
+  struct Tour {
+    std::vector<engine::Ref<engine::Object>> targets;
+    bool show = false;
+    bool stop_time = false;
+    float wait = 0;
+  };
+
+  engine::HookOrder Order() const override;
+  void WhenStarted() override;
+  void WhenEnabled() override;
+  void EachLateFrame() override;
+
+  void Follow(engine::Vec3 target, engine::Vec3 offset);
+  void TurnToward(engine::Quat rotation, float rate);
+  void WidenTo(float limit);
+  void FollowHero();
+  void ResumeTours();
+  engine::Routine FlyTo(engine::Vec3 position, engine::Quat rotation);
+  engine::Routine ApproachTrain();
+  engine::Routine RunTours();
+
+  CameraState curState = CameraState::Move;
+  engine::Vec3 start{};
+  engine::Quat startRot = engine::kNoRotation;
+  engine::Vec3 startTrainPos{};
+  engine::Ref<engine::Object> lookPosTrain;
+  engine::RoutineHandle showO;
+  std::deque<Tour> tours_;  // The running one first.
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class LevelResult { Win, Lose, Restart };
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/save/save_load_data.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// Holds the live save tree, reads it when it is created and writes it to the preference store.
+class SaveLoadSystem : public engine::Component {
+ public:
+  static constexpr const char* DataKey = "Data";
+  static inline engine::Ref<SaveLoadSystem> Instance;
+
+  SaveLoadData Data;
+
+  /// How many weapons the game has, which bounds the saved choice.
+  int weapon_count = 1;
+
+  /// Writes at once after a quiet second of game time, and otherwise when that second ends.
+  void Save();
+
+  /// Writes at once, but stores the text only while a level controller exists.
+  void SaveData();
+
+  int SaveCounter() const { return saveCounter; }
+
+ private:
+  static constexpr float saveDelay = 1;
+
+  engine::HookOrder Order() const override;
+  void WhenCreated() override;
+  void WhenQuitting() override;
+
+  void Load();
+  bool TryRead(const std::string& text, std::string_view what);
+  engine::Routine Throttle();
+
+  int saveCounter = 0;
+  float delay = 0;
+  bool needSave = false;
+};
+
+}  // namespace game

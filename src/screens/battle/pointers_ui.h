@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+#include "core/forms/ui_form.h"
+#include "engine/scene/template.h"
+#include "screens/battle/pointer_target.h"
+
+namespace engine {
+class Camera;
+class Text;
+class UiRect;
+}  // namespace engine
+
+namespace game {
+
+enum class PointerPanelMode { Rect, Arrow };
+
+/// One indicator. Anchor it to the lower left corner.
+class PointerTargetPanel : public UIForm {
+ public:
+  virtual void UpdateView(IPointerTarget& target) = 0;
+};
+
+class PointerTargetBox : public PointerTargetPanel {
+ public:
+  void UpdateView(IPointerTarget& /*target*/) override {}
+};
+
+/// Points along its x axis.
+class PointerTargetArrow : public PointerTargetBox {};
+
+/// Shows, at the edge of its rectangle, the way from the hero to each target that is out of view.
+class PointersUI : public UIForm {
+ public:
+  engine::Template<PointerTargetPanel> pointerTemplate;
+  game::PointerPanelMode PointerPanelMode = game::PointerPanelMode::Arrow;
+
+  void SetPlayer(engine::Object& hero, engine::Camera& cam);
+
+  /// The target must be a component. Its indicator goes with it.
+  void AddTarget(IPointerTarget& bot);
+  void RemoveTarget(IPointerTarget& bot);
+  void Clear();
+
+ private:
+  struct Indicator {
+    engine::Ref<engine::Component> life;
+    IPointerTarget* target = nullptr;  // Valid while `life` is.
+    engine::Ref<PointerTargetPanel> panel;
+  };
+
+  void InitInternal() override;
+  void EachLateFrame() override;
+
+  void Place(PointerTargetPanel& panel, engine::Vec3 target);
+  void RemoveIf(const std::function<bool(const Indicator&)>& unwanted);
+
+  std::vector<Indicator> targets;
+  engine::Ref<engine::Camera> curCamera;
+  engine::Ref<engine::UiRect> rectTransform;
+  engine::Ref<engine::Object> player;
+};
+
+}  // namespace game

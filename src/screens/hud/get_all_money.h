@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace game {
+
+/// The button that calls every pick-up to the hero, once a run: free in the opening and later for an advert.
+class GetAllMoney : public engine::Component {
+ public:
+  engine::Ref<engine::Object> adsIcon;
+  engine::Ref<engine::Object> Hand;
+
+  /// Also raised by a won wave.
+  engine::Event<> PickUp;
+
+  void Init();
+  void GetMoney();
+
+ private:
+  void Collect();
+};
+
+}  // namespace game

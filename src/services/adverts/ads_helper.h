@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "services/adverts/ad_mediation.h"
+
+namespace game {
+
+/// Shows adverts behind their gates and cooldowns, stops game time under them and reports them to analytics.
+class AdsHelper : public engine::Component, private AdListener {
+ public:
+  using Outcome = std::function<void(bool earned)>;
+
+  static inline engine::Ref<AdsHelper> Instance;
+
+  engine::Ref<AdMediation> mediation;
+  float interstitialInterval = 60;
+  float rewardedInterval = 180;
+  engine::Event<> OnInitComplited;
+
+  void Init();
+
+  /// A request: it is refused before level 10, in a fight, within the cooldown and once adverts are removed.
+  void ShowInterstitial(std::string placement);
+
+  /// Both start a load when none is ready; the first also reports the placement.
+  bool IsRewardedReady(std::string placement);
+  bool CheckRewardedReadySilent();
+
+  /// Calls back exactly once, unless no advert is ready.
+  void ShowRewarded(Outcome callback);
+
+  /// The whole exchange: false when no advert is ready. Otherwise `outcome` is called with game time running again,
+  /// if `asker` still exists, and an advert that was given up is loaded anew.
+  bool OfferRewarded(std::string placement, engine::Component& asker, Outcome outcome);
+
+  bool CanShowRewarded() const;
+  void RestCD();
+  void LoadInterstitial();
+  void LoadRewardedAd();
+  void DisableAds();
+  void LoadBaner();
+  void ShowBanner();
+  void HideBanner();
+  void DisplayGDPR() {}
+  void OnConsentFormClosed();
+
+  /// Calls back with whether a HEAD request was answered with 200 within `timeout` seconds.
+  engine::Routine CheckInternetConnection(std::function<void(bool)> callback, int timeout, std::string echoServer);
+
+ private:
+  using Time = std::chrono::system_clock::time_point;
+
+  void WhenCreated() override;
+
+  void OnAdsSdkInit(ConsentState consent) override;
+  void OnLoaded(AdFormat format) override;
+  void OnLoadFailed(AdFormat format) override;
+  void OnDisplayed(AdFormat format) override;
+  void OnDisplayFailed(AdFormat format) override;
+  void OnRewardReceived() override;
+  void OnHidden(AdFormat format) override;
+
+  void SetUpAdverts();
+  void CompleteInit();
+  void Load(AdFormat format);
+  void Answer(bool earned);
+  int& RetryAttempt(AdFormat format);
+
+  Time interstitialTimer;
+  Time rewardedTimer;
+  ConsentState InitState = ConsentState::Unknown;
+  bool Initialized = false;
+  bool Inited = false;
+  bool first = false;
+  bool showAds = true;
+  std::string place;
+  std::string RewardedPlacement;
+  int interstitialRetryAttempt = 0;
+  int rewardedRetryAttempt = 0;
+  bool RewardedIsActive = false;
+  Outcome RewardedCB;
+};
+
+}  // namespace game
