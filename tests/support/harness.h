@@ -36,6 +36,21 @@ class Harness {
   /// Steps until the condition holds; false if it still does not after that much real time.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds);
 
+  // The pointer, in pixels from the lower left. Each of its actions takes one frame.
+
+  void Press(engine::Vec2 point);
+  void MovePointer(engine::Vec2 point);
+  void Release();
+  void Tap(engine::Vec2 point);
+  void Drag(engine::Vec2 from, engine::Vec2 to);
+
+  /// Taps the middle of a screen element. False, and no tap, when it is hidden, off the screen or covered there.
+  [[nodiscard]] bool Click(const engine::Object& element);
+  [[nodiscard]] bool Click(const engine::Component& element) { return Click(element.Owner()); }
+
+  static engine::Vec2 MiddleOf(const engine::Object& element);
+  static bool IsReachable(const engine::Object& element);
+
   /// Builds an object and puts it at the top of the active scene, as a template would.
   static engine::Object& Make(engine::Builder build);
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/type_precision.hpp>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
