@@ -44,7 +44,8 @@ class Animator final : public Animated {
   std::vector<std::pair<std::string, float>> parameters_;
   std::vector<LayerState> layers_;
   bool undecided_ = true;
-  bool posed_ = false;
+  bool running_ = false;  // The clips of its first frame do not fade in.
+  bool fading_ = false;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct Walker;
+class Walker;
 
 /// Walks its object over the navigation mesh, around other agents, facing the way it goes. Writing the object's
 /// position places it by hand, on the nearest walkable point. Switched off, it forgets its destination.

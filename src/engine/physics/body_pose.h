@@ -1,0 +1,48 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// The true pose of a simulated object at its last two steps, and what the object was last made to show. Where it
+/// shows something else, game code has moved it.
+class BodyPose {
+ public:
+  explicit BodyPose(Object& object);
+
+  Vec3 Position() const { return current_.position; }
+  Quat Rotation() const { return current_.rotation; }
+
+  void BeginStep() { previous_ = current_; }
+  void EndStep(Vec3 position, Quat rotation) { current_ = {position, rotation}; }
+
+  /// Adopts what game code wrote. A small correction by a step hook becomes part of that step's movement; anything
+  /// else is a jump that is not interpolated.
+  void TakeEdits(bool in_step);
+
+  /// Whether there was an edit since this was last asked.
+  bool ConsumeEdit() { return std::exchange(edited_, false); }
+
+  /// Ancestors must be shown before their descendants.
+  void Show(float fraction);
+
+ private:
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+
+    bool operator==(const Pose&) const = default;
+  };
+
+  Object& object_;
+  Pose previous_;
+  Pose current_;
+  Pose asked_;
+  Pose shown_;  // `asked_` after its trip through the object's local space.
+  std::uint32_t stamp_;
+  bool edited_ = false;
+};
+
+}  // namespace engine
