@@ -101,7 +101,8 @@ std::vector<TileId> Landform::Tiles() const {
 
 TileData BakeTile(TileId tile, const std::vector<const Landform*>& landforms) {
   if (std::ranges::none_of(landforms, &Landform::ground)) return {};
-  const Vec3 low(tile[0] * kTileSize - kBorderCells * kCell, kLowest, tile[1] * kTileSize - kBorderCells * kCell);
+  const Vec3 corner = kTileOrigin + Vec3(tile[0], 0, tile[1]) * kTileSize - kBorderCells * kCell;
+  const Vec3 low(corner.x, kLowest, corner.z);
   const Vec3 high(low.x + kCellsAcross * kCell, kHighest, low.z + kCellsAcross * kCell);
 
   rcContext context(/*state=*/false);

@@ -7,10 +7,13 @@
 
 namespace engine {
 
-/// A square of the navigation mesh, counted from the world's origin along x and z.
+/// A square of the navigation mesh, counted along x and z.
 using TileId = std::array<int, 2>;
 
 inline constexpr float kTileSize = 32;
+
+/// Off the round numbers that levels are laid out on, since Detour falters on a walk exactly along a tile's edge.
+inline constexpr Vec3 kTileOrigin{0.031F, 0, 0.047F};
 
 /// A fixed solid as the mesh sees it.
 struct Landform {

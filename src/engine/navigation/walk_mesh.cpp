@@ -41,7 +41,7 @@ bool IsBelow(const Object* object, const Object& root) {
 }  // namespace
 
 WalkMesh::WalkMesh(NavigationArea& area) : area_(area) {
-  const dtNavMeshParams params{{0, 0, 0}, kTileSize, kTileSize, kMaxTiles, kMaxPolygonsPerTile};
+  const dtNavMeshParams params{{kTileOrigin.x, 0, kTileOrigin.z}, kTileSize, kTileSize, kMaxTiles, kMaxPolygonsPerTile};
   if (dtStatusFailed(mesh_.init(&params)) || dtStatusFailed(query_.init(&mesh_, kSearchNodes))) {
     throw std::runtime_error("no memory for the navigation mesh");
   }

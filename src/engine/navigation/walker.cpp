@@ -8,6 +8,7 @@ namespace {
 using glm::value_ptr;
 
 constexpr float kHere = 0.05F;
+constexpr float kAboutTurn = -0.8F;
 constexpr int kCornersAhead = 3;
 constexpr float kShortcutRange = 40;
 constexpr float kShortcutInterval = 0.3F;
@@ -124,6 +125,10 @@ void Walker::Steer(WalkMesh& mesh, float seconds) {
   route_age_ += seconds;
   if (destination_ && !searched_for_) return;  // It keeps going while it waits for a search.
   const Vec3 wanted = destination_ ? WantedVelocity(mesh, seconds) : kZero;
+  // Turning right round means that it overshot a corner or was shoved off its route.
+  if (glm::dot(Normalized(wanted), Normalized(velocity_)) < kAboutTurn && route_age_ > kShortestRouteLife) {
+    searched_for_.reset();
+  }
   // Only gaining speed takes time: a wide turn would carry it past corners and round its destination.
   const float speed = std::min(Length(wanted), Length(velocity_) + agent_.acceleration * seconds);
   velocity_ = speed > 0 ? Normalized(wanted) * speed : kZero;

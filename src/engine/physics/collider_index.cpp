@@ -199,13 +199,10 @@ void ColliderIndex::Raise(const Pair& pair, bool entered) {
   // Hooks may add entries, but they free no component before the end of the frame.
   Collider& one = *entries_[pair.entries[0]].collider;
   Collider& other = *entries_[pair.entries[1]].collider;
-  if (!entered) {
-    one.Owner().NotifyExited(other);
-    other.Owner().NotifyExited(one);
-  } else if (!one.Owner().IsDoomed() && !other.Owner().IsDoomed()) {
-    one.Owner().NotifyEntered(other);
-    other.Owner().NotifyEntered(one);
-  }
+  if (one.Owner().IsDoomed() || other.Owner().IsDoomed()) return;
+  const auto notify = entered ? &Object::NotifyEntered : &Object::NotifyExited;
+  (one.Owner().*notify)(other);
+  (other.Owner().*notify)(one);
 }
 
 /// What a search of the trees of these layers turns up, oldest collider first.
