@@ -138,7 +138,7 @@ Piece Model::Rounded(Vec3 center, Vec3 size, float bevel, Color color) {
 
 Piece Model::Lathe(Vec3 base, const std::vector<Vec2>& profile, Color color, int sides) {
   std::vector<Ring> rings;
-  for (const Vec2 point : profile) {
+  for (const Vec2& point : profile) {
     Ring& ring = rings.emplace_back();
     for (int i = 0; i < sides; ++i) {
       const float angle = (static_cast<float>(i) + 0.5F) * 2 * engine::kPi / static_cast<float>(sides);
