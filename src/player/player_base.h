@@ -44,6 +44,9 @@ class PlayerBase : public engine::Component {
   virtual void StartHit();
   virtual void FinishHit();
 
+  /// Shows it again, on its post.
+  void ReturnToPost() const;
+
  protected:
   void ShowHealth(float health) const;
 };

@@ -2,17 +2,17 @@
 
 #include "base/boxes/world_box.h"
 #include "engine/scene/template.h"
-#include "screens/rewards/reward_chest.h"
 
 namespace game {
 
 class PickUpWeapon;
+class RewardChest;
 class TrainPart;
 
 /// What a boss leaves: his train part, and then a chest.
 class BossBox final : public WorldBox {
  public:
-  RewardChest rewardChest;
+  engine::Ref<RewardChest> rewardChest;
   int lockType = 0;  // Passed to the chest screen.
   engine::Template<game::PickUpWeapon> PickUpWeapon;
   engine::Template<game::TrainPart> TrainPart;

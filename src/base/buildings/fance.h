@@ -4,6 +4,7 @@
 
 namespace game {
 
+struct BuildigInform;
 class Door;
 
 class Fance final : public ChainSegment {

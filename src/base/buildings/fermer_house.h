@@ -52,6 +52,7 @@ class FermerHouse final : public RepairableBuilding {
   void ShowCondition() override;
   void WhenRepaired() override;
   void ShowWorkers();
+  void Register();
 
   float timer = 0;
   bool noEnergy = false;

@@ -8,6 +8,8 @@ class Text;
 
 namespace game {
 
+struct BuildigInform;
+
 /// A building that enemies can wreck and the hero mends with boards.
 class RepairableBuilding : public Building {
  public:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/save/resourses_type.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class UIForm;
+
 /// A building that opens a screen for the hero who walks in, as long as it has power.
 class WalkInShop : public Building {
  public:

@@ -12,6 +12,7 @@ class Text;
 namespace game {
 
 class Door;
+class DoorFixer;
 
 /// One plank of a barrier.
 class DoorBoard : public engine::Component {
@@ -37,6 +38,7 @@ class DestroyDoor : public engine::Component {
   int FixCost = 0;
   engine::Ref<engine::Object> marker;
   engine::Ref<engine::Text> cost;
+  engine::Ref<DoorFixer> fixing_spot;  // Shown exactly while a board is missing.
   engine::Ref<game::Door> Door;
   int curentBoardBDestroy = 0;  // Boards standing.
   bool IsDestroy = false;       // None stands.
@@ -53,8 +55,8 @@ class DestroyDoor : public engine::Component {
   void UpduteHp();
 
   /// Shows the repair marker if at least two boards are missing.
-  void CheckDestroy() const;
-  void DisablePanel() const;
+  void CheckDestroy();
+  void DisablePanel();
 
   /// Whether it holds enemies up.
   bool Blocks() const;

@@ -9,6 +9,8 @@ class Collider;
 
 namespace game {
 
+struct BuildigInform;
+
 /// Closes a passage of the base and swings open for its people.
 class Door final : public Building {
  public:

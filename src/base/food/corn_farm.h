@@ -14,6 +14,9 @@ class CornFarm final : public FoodFarm {
   std::vector<engine::Ref<engine::Object>> corns;
   engine::Template<> cornObj;
 
+  /// The first corn farm brings food into the game, and with it lumberjacks and richer boxes.
+  static bool FirstIsBuilt();
+
  private:
   void WhenStarted() override;
   void Complete() override;

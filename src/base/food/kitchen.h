@@ -10,6 +10,7 @@ class ClipPlayer;
 
 namespace game {
 
+struct BuildigInform;
 class Chair;
 
 /// Where beaten squad members eat themselves whole. All of them share one saved health record.

@@ -7,6 +7,7 @@
 
 namespace game {
 
+struct BuildigInform;
 class FireFancePart;
 class FogOfWar;
 class Spawner;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/stored_value.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct BuildigInform;
+
 /// A generator. Building it reveals the power group of its `Index` and the next generator; while it is wrecked the
 /// group is dark.
 class Transformator final : public RepairableBuilding {

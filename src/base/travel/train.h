@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/save/records.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -22,8 +23,6 @@ class TransformArray;
 /// Carries the hero between the two worlds, once its rails, its power and its three parts are there.
 class Train : public engine::Component {
  public:
-  static constexpr int kPartCount = 3;
-
   float speed = 0;                       // Fractions of the path a second.
   engine::Ref<engine::BezierPath> path;  // From the first world to the second.
   engine::Ref<Player> player;
@@ -42,9 +41,6 @@ class Train : public engine::Component {
   engine::Ref<engine::Text> transformators, trackText;
   engine::Ref<engine::Object> alarm;
   bool move = false;  // A ride runs.
-
-  /// Whether the save holds all that a departure needs.
-  static bool IsReady();
 
   /// Shows the installed parts.
   void UpduteTrain() const;
@@ -66,11 +62,10 @@ class Train : public engine::Component {
   void WhenStarted() override;
   void WhenEntered(engine::Collider& other) override;
   void WhenExited(engine::Collider& other) override;
-  void InstallFoundParts() const;
   void MarkDone(int row) const;
   engine::Routine MoveToTrain();
   engine::Routine MoveAndRot();
-  void Arrive();
+  void Arrive(World world);
 
   bool finishFade = false;
 };

@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct BuildigInform;
+
 /// A length of rail. It must not be in a power group.
 class TrainTrack final : public ChainSegment {
  public:

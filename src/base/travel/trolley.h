@@ -25,7 +25,7 @@ class Trolley : public engine::Component {
 
   /// Takes the party aboard and sets off.
   void Move();
-  void StartMove() { StartRoutine(MoveAndRot(false)); }
+  void StartMove() { ride_ = StartRoutine(MoveAndRot(false)); }
 
   /// Puts a cart that was sent forward back at the start.
   void PlayerWakeUp();
@@ -35,11 +35,12 @@ class Trolley : public engine::Component {
   void WhenEntered(engine::Collider& other) override;
   void WhenExited(engine::Collider& other) override;
   engine::Routine MoveAndRot(bool dontTouch);
-  void PlaceAt(float t) const;
+  void PlaceAt(float t);
   void SetDown() const;
   void Park();
 
   float stopPos = 0;
+  engine::RoutineHandle ride_;
 };
 
 /// Ends the ride of a cart that touches it.

@@ -23,7 +23,7 @@ class ResoursObject : public engine::Component {
   virtual void ExitMining() {}
 
  protected:
-  void SetCollidersEnabled(bool enabled) const;
+  void SetColliderEnabled(bool enabled) const;
 };
 
 class Wood : public engine::Component {};

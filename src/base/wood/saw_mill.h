@@ -58,8 +58,8 @@ class SawMill final : public Building {
   int& SavedProgress() const override { return Record().HasMoney; }
   void Complete() override;
   void StartWork();
-  void StoreStock() const;
-  void SawOneLog();
+  void SetStock(int logs, int boards);
+  void ShowSawing(bool sawing) const;
   engine::Routine Saw();
   engine::Routine HandOver();
 
@@ -67,6 +67,7 @@ class SawMill final : public Building {
   int curResBoard = 0;
   float sawSpeed = 0;  // Seconds taken off the sawing period.
   bool getPlayer = false;
+  engine::RoutineHandle getBoard;
 };
 
 /// Shows the sawyer's props at the events of his animation.

@@ -18,7 +18,6 @@ class BossBox;
 class EnemyWeapon;
 class FarmMonster;
 class PickUpWeapon;
-class Trap;
 
 enum class BossSkill { Null, OneHand, Jump, Shoot, Fire, MassUpShoot };
 
@@ -36,7 +35,6 @@ class BossBase : public Hunter {
   engine::Template<PickUpWeapon> pickUpWeapon;
   engine::Template<game::BossBox> BossBox;
 
-  bool SetDamag(float damag, engine::Object* killer, game::Trap* trap) override;
   void DropMoney() override { DropCoin(); }
   void JumpAttake() override;
   void Shoot() override;

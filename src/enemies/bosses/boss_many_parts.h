@@ -14,10 +14,10 @@ class BossManyParts final : public BossBase {
   void DropQuestPart() override;
 
  private:
-  void WhenSlain() override;
+  void WhenSlain() override {}
   void Collapse(engine::Object* killer) override;
   engine::LayerMask JumpLayers() const override;
-  engine::LayerMask SightLayers() const override { return engine::LayerMask::All(); }
+  engine::LayerMask SightLayers() const override;
   bool HasVolley() const override { return false; }
   bool HoldsGround(bool engaged, bool in_sight) const override { return engaged || in_sight; }
 };

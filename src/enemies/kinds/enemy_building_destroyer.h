@@ -31,8 +31,8 @@ class EnemyBuildingDestroyer final : public Hunter, public IPointerTarget {
   /// Chooses the nearest standing building, or a victim if there is no way to it.
   void FindBuilding();
 
-  engine::Object& GetTransform() const override { return Owner(); }
-  bool IsPointerActive() const override { return !IsDestroy; }
+  engine::Object& GetTransform() override { return Owner(); }
+  bool IsPointerActive() override { return !IsDestroy; }
 
  private:
   void WhenDisabled() override;

@@ -12,6 +12,7 @@ namespace game {
 
 class GameScene;
 class Player;
+class PlayerBase;
 class PlayerBody;
 class Trap;
 
@@ -83,12 +84,16 @@ class Hunter : public FarmMonster {
   /// How the body falls, with its sound.
   virtual void Collapse(engine::Object* killer);
   void Ragdoll(const engine::Object* killer) const;
+  static void MakeSolid(engine::Object& part);
   static void Loosen(engine::Body& part);
   void DropCoin() const;
 
   bool HasLiveTarget() const;
   float TargetDistance() const;
-  void Halt() const;
+
+  /// Whether the target is no more than `slack` beyond `AttakeDistance`.
+  bool Reaches(float slack) const;
+  bool StandsNearerToHero(const PlayerBase& member) const;
   void ShowGait();
 
   engine::Ref<Player> player;
@@ -96,6 +101,7 @@ class Hunter : public FarmMonster {
  private:
   void EachFrame() override;
   void WhenEntered(engine::Collider& other) override;
+  void SetPaused(bool paused);
   engine::Routine Afflict(float time, int damag, engine::Ref<engine::Object> killer, bool freezes);
 
   Habits habits_;

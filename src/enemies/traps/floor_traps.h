@@ -19,6 +19,7 @@ class FloorTrap : public ContactTrap {
   void WhenExited(engine::Collider& other) override;
   void Release(FarmMonster& monster) override;
   engine::Routine Damag();
+  void HitAll();
 
   engine::RoutineHandle SetDamagMonster;
 };

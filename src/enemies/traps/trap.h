@@ -7,6 +7,7 @@
 
 namespace game {
 
+struct BuildigInform;
 class FarmMonster;
 
 /// A defence that works on its own while it has power. Its damage comes from the trap-upgrade screen.
@@ -45,9 +46,8 @@ class ContactTrap : public Trap {
   void WhenStarted() override;
   void Complete() override;
   void SetPowered(bool powered) override;
-  bool Holds(const FarmMonster& monster) const;
 
-  /// Takes an enemy off the list and undoes what holding it did.
+  /// Undoes what holding an enemy did.
   virtual void Release(FarmMonster& monster) = 0;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "core/save/resourses_type.h"
 #include "engine/scene/template.h"
 
 namespace game {
@@ -17,7 +20,9 @@ class Payer {
 
   /// Pays while the hero stands still, in place of any earlier drop point.
   void StartPaying(game::SetResourses& resourses);
-  void StopPaying() { SetResoursesCorutine.Stop(); }
+
+  /// Leaving one drop point does not end the payment at the next.
+  void StopPaying(const game::SetResourses& resourses);
 
   /// Pays boards while the hero stands still, unless another repair is under way.
   void StartRepair(Building& transformator);
@@ -33,11 +38,12 @@ class Payer {
   engine::Routine AddRepair(engine::Ref<Building> transformator);
   engine::Routine SetWood(engine::Ref<SawMill> sawMill);
 
-  /// Takes one chunk toward `need` and throws its token. Returns the chunk: 0 when the stock is empty.
-  int Spend(ResoursesType type, int need, engine::Object& point) const;
+  /// Takes one chunk toward `need` and throws its token at one of the points. Returns 0 when the stock is empty.
+  int Spend(ResoursesType type, int need, const std::vector<engine::Ref<engine::Object>>& points) const;
   engine::Template<Coin> Token(ResoursesType type) const;
 
   PlayerBody& body_;
+  engine::Ref<game::SetResourses> drop_point_;
   engine::Ref<Building> building;
   engine::RoutineHandle SetResoursesCorutine;
   engine::RoutineHandle SetRepairCor;

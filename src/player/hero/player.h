@@ -25,6 +25,9 @@ enum class FriendsType { Melee, Shooter };
 /// weapons; its `Model` does the fighting, mining, paying and dying.
 class Player : public PlayerBase {
  public:
+  /// Values of the animator's "state".
+  enum Motion { kStanding, kRunning, kBacking, kFallen = 4, kLying };
+
   /// How far above the ground the controller hovers.
   static constexpr float kHoverHeight = 0.5F;
 

@@ -39,6 +39,7 @@ class PlayerBody final : public Player {
   engine::Event<> RewardWakeUp;  // An advert revived him; he was never dead.
 
   void Init();
+  void FollowController();
   void Win() override;
   void SetWeapon(int /*type*/) override {}
 
@@ -90,7 +91,6 @@ class PlayerBody final : public Player {
   void WhenEntered(engine::Collider& other) override;
   void WhenExited(engine::Collider& other) override;
 
-  void FollowController();
   void UpdateGuide() const;
 
   void Fight();
@@ -108,6 +108,7 @@ class PlayerBody final : public Player {
   void Revive();
   void Fall();
   engine::Routine MoveToHospital();
+  void LeaveHospital();
 
   TriggerHub hub_{*this};
   engine::Ref<EnemyPart> farmMonsterRandomTarget;

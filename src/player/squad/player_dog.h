@@ -7,6 +7,7 @@
 namespace game {
 
 class EatingPlace;
+struct PlayerBonus;
 
 /// Waits in a cage, with its collider and agent off, until its guards are dead; then it joins the squad for good.
 class PlayerDog final : public SquadMember {

@@ -70,7 +70,9 @@ class SquadMember : public PlayerBase {
 
   void Run();
   void Fight();
+  bool TargetInReach() const;
   void Die();
+  void SetInPlay(bool in_play);
   void MoveToKitchen();
   void ClaimChair();
   void WalkToChair();

@@ -11,6 +11,7 @@ namespace game {
 class Bullet;
 class FarmMonster;
 class PlayerBase;
+struct PlayerBonus;
 
 enum class WeaponType { Sword, TwoHandSword, ShildSword, Axe, MachineGun };
 
@@ -47,6 +48,7 @@ class Weapon : public engine::Component {
 
  private:
   void WhenStarted() override;
+  void WhenDisabled() override;
   engine::Routine Splash();
 
   float fireTime = 0;  // Since the last shot.

@@ -41,7 +41,6 @@ class RepairMan final : public Worker {
   float Reach() const override { return 1; }
   void ShowWork() override;
   void ShowWalk() override;
-  void WhenHome() override;
 };
 
 /// Passes the animation event of the repairman's model on to him.

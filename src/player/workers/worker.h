@@ -64,7 +64,6 @@ class Worker : public engine::Component {
   virtual float Reach() const = 0;
   virtual void ShowWork() = 0;
   virtual void ShowWalk() { SetMotion(kWalking); }
-  virtual void WhenHome() {}
 
   void SetMotion(Motion motion) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms/ui_form.h"
+#include "screens/rewards/reward_chest.h"
 
 namespace engine {
 class Button;
@@ -10,7 +11,6 @@ class Text;
 namespace game {
 
 class DalyReward;
-class RewardChest;
 
 /// The chest shop.
 class WeaponChestUI : public UIForm {

@@ -1,0 +1,70 @@
+#include "base/buildings/walk_in_shop.h"
+
+#include "base/buildings/set_resourses.h"
+#include "core/forms/ui_form.h"
+#include "core/game/shortcuts.h"
+#include "core/helpers/showing.h"
+#include "core/save/sls.h"
+#include "screens/battle/start_wave_button.h"
+#include "screens/hud/menu_ui.h"
+#include "screens/tutorial/tutor.h"
+#include "screens/tutorial/tutor_step.h"
+#include "screens/upgrades/hero_screens.h"
+#include "screens/upgrades/squad_screens.h"
+#include "screens/upgrades/trap_updute.h"
+#include "screens/upgrades/worker_screens.h"
+
+namespace game {
+
+void WalkInShop::Open() const { Screen().Show(); }
+
+void WalkInShop::Leave() const { Screen().Hide(); }
+
+void WalkInShop::Complete() {
+  if (kind_.advert) RequestInterstitial("build");
+  if (!kind_.unlock_type.empty()) ReportPurchase(kind_.unlock_type, kind_.unlock_name);
+  Finish();
+  RenewTrigger();
+}
+
+void WalkInShop::SetPowered(bool powered) {
+  ShowPower(powered);
+  SetTriggerEnabled(powered);
+}
+
+UIForm& HealShop::Screen() const { return *Menu().HealUI; }
+
+UIForm& UpduteDoorBuilding::Screen() const { return *Menu().DoorUI; }
+
+UIForm& UpduteTowerBuilding::Screen() const { return *Menu().TrapUpduteUI; }
+
+void UpduteTowerBuilding::Leave() const {
+  WalkInShop::Leave();
+  RequestInterstitial("upduteDoor");
+}
+
+UIForm& FriendUpduteBuilding::Screen() const { return *Menu().FriendUpdute; }
+
+UIForm& Recruting::Screen() const { return *Menu().RecrutingUI; }
+
+UIForm& WeaponShop::Screen() const { return *Menu().WeaponShopUI; }
+
+void WeaponShop::CanBuy() const { SetShown(alarm, true); }
+
+void WeaponShop::NotBuy() const { SetShown(alarm, false); }
+
+void WeaponShop::WhenStarted() {
+  if (Tutor::IsAt(TutorStep::MakeBoardsWeaponShop) || Tutor::IsAt(TutorStep::BuildWeaponShop))
+    SetShown(SetResourses, true);
+  Menu().WeaponShopUI->ButtonStatus(SLS::Data().Game.Coins.Value());
+  WalkInShop::WhenStarted();
+}
+
+void WeaponShop::Complete() {
+  WalkInShop::Complete();
+  if (!Tutor::Complete(TutorStep::BuildWeaponShop)) return;
+  Menu().StartWaveButton->ShowWithHand();
+  Open();
+}
+
+}  // namespace game

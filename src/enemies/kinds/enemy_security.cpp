@@ -1,0 +1,71 @@
+#include "enemies/kinds/enemy_security.h"
+
+#include <algorithm>
+
+#include "base/food/cow.h"
+#include "core/helpers/showing.h"
+#include "enemies/kinds/hunter.h"
+#include "enemies/traps/trap.h"
+#include "engine/navigation/agent.h"
+#include "player/hero/player.h"
+#include "player/player_base.h"
+#include "player/targeting.h"
+
+namespace game {
+namespace {
+
+using engine::Object;
+using engine::Routine;
+
+constexpr int kLeashSlack = 5;
+constexpr float kHomewardFactor = 1.5F;
+
+}  // namespace
+
+void EnemySecurity::WhenStarted() {
+  startPos = Position();
+  Hunter::WhenStarted();
+}
+
+void EnemySecurity::Run() {
+  const auto pace = static_cast<float>(BaseSpeed);
+  if (engine::Distance(Position(), startPos) < static_cast<float>(agroDistance - kLeashSlack)) {
+    Agent->SetSpeed(pace);
+    Hunter::Run();
+    if (Target) return;
+  }
+  Agent->SetSpeed(pace * kHomewardFactor);
+  Agent->SetDestination(startPos);
+  ShowGait();
+}
+
+void EnemySecurity::FindTarget() {
+  const auto range = static_cast<float>(agroDistance);
+  PlayerBase* member = NearestOf(player->Pocs, startPos, std::min(range, kSightRange),
+                                 [](const PlayerBase& one) { return !one.IsDead; });
+  Target = member;
+  const bool hero_first = member ? StandsNearerToHero(*member) && TargetDistance() < range
+                                 : engine::Distance(player->Position(), startPos) < range;
+  if (hero_first) Target = player;
+}
+
+bool EnemySecurity::SetDamag(float damag, Object* killer, game::Trap* trap) {
+  if (IsDestroy) return false;
+  SetShown(HpPanel, true);
+  hideHp.Stop();
+  hideHp = StartRoutine(HideHp());
+  return Hunter::SetDamag(damag, killer, trap);
+}
+
+Routine EnemySecurity::HideHp() {
+  co_await engine::Seconds{kHealthDisplaySeconds};
+  SetShown(HpPanel, false);
+}
+
+void EnemySecurity::Dead(Object* killer) {
+  SetShown(HpPanel, false);
+  Hunter::Dead(killer);
+  if (securityTarget) securityTarget->DestroyEnemy();
+}
+
+}  // namespace game

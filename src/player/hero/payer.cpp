@@ -1,0 +1,108 @@
+#include "player/hero/payer.h"
+
+#include <vector>
+
+#include "base/buildings/building.h"
+#include "base/buildings/set_resourses.h"
+#include "base/pickups/coin.h"
+#include "base/wood/saw_mill.h"
+#include "core/save/resourses_type.h"
+#include "core/save/sls.h"
+#include "core/save/stored_value.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/template.h"
+#include "player/hero/player_body.h"
+
+namespace game {
+
+using engine::Chance;
+using engine::Object;
+using engine::Ref;
+using engine::Routine;
+
+void Payer::StartPaying(game::SetResourses& resourses) {
+  SetResoursesCorutine.Stop();
+  drop_point_ = resourses;
+  SetResoursesCorutine = body_.StartRoutine(SetResourses(resourses));
+}
+
+void Payer::StopPaying(const game::SetResourses& resourses) {
+  if (drop_point_ == &resourses) SetResoursesCorutine.Stop();
+}
+
+void Payer::StartRepair(Building& transformator) {
+  if (SetRepairCor.IsRunning()) return;
+  building = transformator;
+  SetRepairCor = body_.StartRoutine(AddRepair(transformator));
+}
+
+bool Payer::StopRepair(const Building& transformator) {
+  if (building != &transformator || !SetRepairCor.IsRunning()) return false;
+  SetRepairCor.Stop();
+  building = nullptr;
+  return true;
+}
+
+void Payer::StartUnloading(SawMill& sawMill) {
+  if (!SetMoneyCor.IsRunning()) SetMoneyCor = body_.StartRoutine(SetWood(sawMill));
+}
+
+Routine Payer::SetResourses(Ref<game::SetResourses> resourses) {
+  while (resourses && resourses->NeedToBuild() > 0) {
+    if (body_.player->StandsStill()) {
+      const int chunk = Spend(resourses->Type, resourses->NeedToBuild(), resourses->AddResoursPoint);
+      if (chunk == 0) co_return;
+      resourses->Building(chunk);
+    }
+    co_await engine::Seconds{kPaymentInterval};
+  }
+}
+
+Routine Payer::AddRepair(Ref<Building> transformator) {
+  while (transformator && transformator->TakesBoards()) {
+    if (body_.player->StandsStill()) {
+      const int chunk = Spend(ResoursesType::Board, transformator->BoardsMissing(), {transformator->AddResoursPoint});
+      if (chunk == 0) co_return;
+      transformator->AddRepair(chunk);
+    }
+    co_await engine::Seconds{kPaymentInterval};
+  }
+}
+
+Routine Payer::SetWood(Ref<SawMill> sawMill) {
+  StoredValue<int>& wood = SLS::Data().Game.Wood;
+  while (wood.Value() > 0) {
+    wood.Add(-sawMill->TakeChunk(wood.Value(), body_.wood, body_.Position()));
+    co_await engine::Seconds{kPaymentInterval};
+  }
+  sawMill->FinishRes();
+}
+
+int Payer::Spend(ResoursesType type, int need, const std::vector<Ref<Object>>& points) const {
+  if (type == ResoursesType::None) return 0;
+  StoredValue<int>& stock = SLS::Data().Game.Stock(type);
+  const int chunk = PaymentChunk(need, stock.Value());
+  if (chunk == 0) return 0;
+  stock.Add(-chunk);
+  ThrowToken(Token(type), body_.Position(), *Chance().Pick(points));
+  return chunk;
+}
+
+engine::Template<Coin> Payer::Token(ResoursesType type) const {
+  switch (type) {
+    case ResoursesType::Money:
+      return body_.money;
+    case ResoursesType::Log:
+      return body_.wood;
+    case ResoursesType::Board:
+      return body_.board;
+    case ResoursesType::Lighter:
+      return body_.lighter;
+    case ResoursesType::Gear:
+      return body_.gear;
+    default:
+      return {};
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,190 @@
+#include "player/hero/player.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+#include "core/game/game_c.h"
+#include "core/game/shortcuts.h"
+#include "core/helpers/showing.h"
+#include "core/level/game_scene.h"
+#include "core/level/layers.h"
+#include "core/save/game_data.h"
+#include "core/save/sls.h"
+#include "enemies/kinds/farm_monster.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
+#include "player/hero/enemy_check.h"
+#include "player/hero/player_body.h"
+#include "player/player_base.h"
+#include "player/upgrade_math.h"
+#include "player/weapons/weapon.h"
+#include "screens/tutorial/tutor.h"
+
+namespace game {
+namespace {
+
+using engine::Clock;
+using engine::Object;
+using engine::Ref;
+
+constexpr float kGroundRayLength = 10;
+constexpr float kRestingStickSquared = 1e-10F;
+constexpr float kMaxAttackSpeed = 4;
+constexpr float kMaxFireSpeed = 2;
+
+/// He backs away unless he has come this much nearer to his target since the last step.
+constexpr float kApproachStep = 0.1F;
+
+}  // namespace
+
+void Player::WhenStarted() {
+  const GameData& saved = SLS::Data().Game;
+  joystick = GameC::Instance->MoveJoystick;
+  if (const auto level = RunningLevel()) level->Player = this;
+  GroundDetector();
+
+  for (int i = 0; i < saved.ShooterCount.Value() && i < std::ssize(Pocs); ++i) SpawnFriend(FriendsType::Shooter, false);
+  for (int i = 0; i < saved.MeleeCount.Value() && i < std::ssize(Pocs); ++i) SpawnFriend(FriendsType::Melee, false);
+
+  UpduteStates();
+  Model->Init();
+  SetWeapon(saved.CurWeapon.Value());
+  FiendUpdute();
+}
+
+void Player::SetDamag(int damag) { Model->SetDamag(damag); }
+
+void Player::WariorHp() { ForSquad(1, &PlayerBase::WariorHp); }
+
+void Player::FiendUpdute() { ForSquad(0, &PlayerBase::FiendUpdute); }
+
+void Player::WariorAspd() { ForSquad(1, &PlayerBase::WariorAspd); }
+
+void Player::Respawn() {
+  for (const auto& member : Pocs) {
+    if (member && member->IsDead) member->Respawn();
+  }
+}
+
+void Player::ForSquad(std::size_t first, void (PlayerBase::*operation)()) {
+  for (std::size_t i = first; i < Pocs.size(); ++i) {
+    if (PlayerBase* member = Pocs[i].Get()) (member->*operation)();
+  }
+}
+
+void Player::SpawnFriend(FriendsType type, bool /*newFriend*/) {
+  for (std::size_t i = 0; i < std::min(Pocs.size(), GuysPlaces.size()); ++i) {
+    if (Pocs[i]) continue;
+    Object& post = *GuysPlaces[i];
+    PlayerBase& recruit =
+        PocTypes.at(static_cast<std::size_t>(type)).SpawnUnder(*GuySpawn, post.Position(), post.Rotation());
+    recruit.BasePos = post;
+    Pocs[i] = recruit;
+    return;
+  }
+}
+
+void Player::Win() {
+  Rb->SetKinematic(true);
+  ShowState(Animator, kStanding);
+  Model->Win();
+}
+
+void Player::Lose() { ShowState(Animator, kFallen); }
+
+void Player::SetWeapon(int type) {
+  CurWeapon = weapons.at(type);
+  Model->CurWeapon = CurWeapon;
+  SLS::Data().Game.CurWeapon.Set(type);
+  SetShown(weapons, false);
+  UpduteStates();
+  EnemyCheck->SetRange(CurWeapon->AttakeDistance);
+}
+
+void Player::UpduteStates() {
+  BonusStates = SLS::Data().Game.PlayerBonus;
+  curSpeed = WithBonus(speed, BonusStates.MoveSpeed);
+  if (!CurWeapon) return;
+
+  CurWeapon->UpduteWeapon(BonusStates);
+  const float haste = BonusStates.ShootSpeed / 100;
+  Aspd = std::clamp(CurWeapon->Aspd + haste, 0.0F, kMaxAttackSpeed);
+  if (!Animator) return;
+  Animator->SetFloat("aspd", Aspd);
+  Animator->SetFloat("fspd", std::clamp(1 + haste, 0.0F, kMaxFireSpeed));
+}
+
+void Player::SetTutorTarget(Ref<Object> target) {
+  tutorTarget = target;
+  if (!target) Tutor::ShowGuide(false);
+}
+
+void Player::SetPartyShown(bool shown) {
+  Model->SetActive(shown);
+  SetShown(Pocs, shown);
+  SetActive(shown);
+}
+
+void Player::Board() {
+  Model->Target = nullptr;
+  SetActive(false);
+  Model->SetActive(false);
+}
+
+void Player::Alight(const Object& place) {
+  Owner().SetPose(place.Position(), place.Rotation());
+  Model->FollowController();
+  SetActive(true);
+  Model->SetActive(true);
+}
+
+void Player::EachPhysicsStep() {
+  if (MayMove()) Move();
+  if (boss && arrow) arrow->LookAt(boss->Position());
+}
+
+bool Player::MayMove() const {
+  const auto level = RunningLevel();
+  return !IsDead && (!level || (!GameC::Instance->EndGame && level->StartGame));
+}
+
+void Player::Move() {
+  if (joystick) Direction = {-joystick->Vertical(), 0, joystick->Horizontal()};
+  if (glm::dot(Direction, Direction) < kRestingStickSquared || Winer) {
+    Rb->SetVelocity(engine::kZero);
+    ShowState(Animator, kStanding);
+    CurState = PlayerStateAction::Idle;
+    return;
+  }
+
+  CurState = PlayerStateAction::Run;
+  Owner().SetRotation(engine::RotateTowards(Rotation(), engine::LookRotation(Direction), rotateSpeed * Clock::Delta()));
+  if (!GroundDetector()) return;
+  ShowGait();
+  Rb->SetVelocity(curSpeed * Direction);
+}
+
+void Player::ShowGait() {
+  const FarmMonster* target = Model->farmMonster.Get();
+  if (!target) return ShowState(Animator, kRunning);
+
+  const float now = engine::Distance(Position(), target->Position());
+  ShowState(Animator, now > distance - kApproachStep ? kBacking : kRunning);
+  distance = now;
+}
+
+bool Player::GroundDetector() {
+  const auto hit =
+      engine::Physics::CastRay({GroundPoint->Position(), -Owner().Up()}, kGroundRayLength, layers::kGround);
+  Rb->SetKinematic(!hit);
+  if (!hit) return false;
+  Owner().SetPosition({Position().x, hit->point.y + kHoverHeight, Position().z});
+  return true;
+}
+
+}  // namespace game
