@@ -1,0 +1,63 @@
+#include "engine/platform/frame_loop.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/audio/speaker.h"
+#include "engine/graphics/renderer.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+namespace {
+
+using Timer = std::chrono::steady_clock;
+
+std::atomic<bool> asked_to_stop = false;
+
+void CatchStopSignals() {
+  asked_to_stop = false;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { asked_to_stop = true; });
+}
+
+class Pacer {
+ public:
+  /// Sleeps until the next frame is due and returns the seconds since the last. Lost time is not made up for.
+  float AwaitFrame() {
+    due_ = std::max(due_ + std::chrono::nanoseconds(std::nano::den / std::max(1, Clock::TargetFrameRate())), Timer::now());
+    std::this_thread::sleep_until(due_);
+    const Timer::time_point now = Timer::now();
+    return std::chrono::duration<float>(now - std::exchange(last_, now)).count();
+  }
+
+ private:
+  Timer::time_point last_ = Timer::now();
+  Timer::time_point due_ = last_;
+};
+
+}  // namespace
+
+void RunInWindow(const WindowOptions& options, const std::function<void()>& start) {
+  CatchStopSignals();
+  Window window(options);
+  Renderer renderer;
+  Speaker speaker;
+  start();
+
+  Pacer pacer;
+  while (!window.WasClosed() && !asked_to_stop) {
+    const float seconds = pacer.AwaitFrame();
+    window.Poll();
+    Engine::Current().Frame(seconds);
+    speaker.Update();
+    if (!window.IsVisible()) continue;
+    renderer.Draw();
+    renderer.Present();
+    window.Swap();
+  }
+  Engine::Current().Quit();
+}
+
+}  // namespace engine
