@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/speaker.h"
 #include "engine/graphics/renderer.h"
@@ -14,6 +15,9 @@ namespace engine {
 namespace {
 
 using Timer = std::chrono::steady_clock;
+
+/// After a longer stall, such as a load or a suspended machine, the game goes on rather than leaps ahead.
+constexpr float kLongestFrame = 0.2F;
 
 std::atomic<bool> asked_to_stop = false;
 
@@ -48,7 +52,7 @@ void RunInWindow(const WindowOptions& options, const std::function<void()>& star
 
   Pacer pacer;
   while (!window.WasClosed() && !asked_to_stop) {
-    const float seconds = pacer.AwaitFrame();
+    const float seconds = std::min(pacer.AwaitFrame(), kLongestFrame);
     window.Poll();
     Engine::Current().Frame(seconds);
     speaker.Update();
