@@ -36,9 +36,9 @@ void FitInto(std::vector<Face>& faces, float side, float margin) {
 }
 
 Color Lit(const Face& face) {
-  constexpr Vec3 kToLight{-0.42F, 0.68F, -0.6F};
-  constexpr Color kShade{0.62F, 0.6F, 0.72F};
-  constexpr Color kLight{1.12F, 1.1F, 1.04F};
+  constexpr Vec3 kToLight{-0.2F, 0.6F, -0.77F};
+  constexpr Color kShade{0.7F, 0.66F, 0.78F};
+  constexpr Color kLight{1.24F, 1.22F, 1.14F};
   const Color color = face.glow ? face.color : face.color * Lerp(kShade, kLight, glm::dot(face.Normal(), kToLight));
   return color.WithAlpha(1);
 }
@@ -55,7 +55,8 @@ void Rasterize(const Face& face, Bitmap& picture, std::vector<float>& depths) {
   for (int y = min.y; y <= max.y; ++y) {
     for (int x = min.x; x <= max.x; ++x) {
       const Vec2 point = Vec2(x, y) + 0.5F;
-      const Vec3 share = Vec3(side(face.b, face.c, point), side(face.c, face.a, point), side(face.a, face.b, point)) / area;
+      const Vec3 share =
+          Vec3(side(face.b, face.c, point), side(face.c, face.a, point), side(face.a, face.b, point)) / area;
       if (std::min({share.x, share.y, share.z}) < -1e-5F) continue;
       const float depth = glm::dot(share, Vec3(face.a.z, face.b.z, face.c.z));
       float& nearest = depths[y * picture.Width() + x];
@@ -81,7 +82,8 @@ Bitmap Paint(const Mesh& mesh, const PortraitStyle& style) {
 }  // namespace
 
 Sprite Portrait(std::function<Mesh()> make_mesh, const PortraitStyle& style) {
-  return {style.size, style.size, [make = std::move(make_mesh), style](Bitmap& bitmap) { bitmap = Paint(make(), style); }};
+  return {style.size, style.size,
+          [make = std::move(make_mesh), style](Bitmap& bitmap) { bitmap = Paint(make(), style); }};
 }
 
 Sprite Portrait(const Mesh& mesh, const PortraitStyle& style) {
