@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "core/audio/sound_collection.h"
+#include "engine/audio/sound_clip.h"
+
+/// The clips are mixed against each other already: play them all at full volume.
+namespace content {
+
+engine::SoundClip EffectClip(game::SoundCollection sound);
+
+/// Each loops without a seam.
+std::vector<engine::SoundClip> Tunes(game::MusicMode mode);
+
+}  // namespace content
