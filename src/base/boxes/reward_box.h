@@ -22,12 +22,12 @@ class PickUpBoard;
 /// Holds two kinds of resource.
 class RewardBox final : public SupplyBox {
  public:
-  enum Slot { kCoins, kBoards, kDynamite, kGears, kFood };
+  enum RewardSlot { kCoins, kBoards, kDynamite, kGears, kFood };
 
   engine::Ref<engine::Text> firstRes, secondRes;
   engine::Ref<engine::Image> firstIcon, secondIcon;
-  std::vector<engine::Sprite> sprites;  // By `Slot`.
-  std::vector<int> rewards;             // By `Slot`; the food may be left off.
+  std::vector<engine::Sprite> sprites;  // By `RewardSlot`.
+  std::vector<int> rewards;             // By `RewardSlot`; the food may be left off.
   engine::Template<Money> money;
   engine::Template<PickUpBoard> board;
   engine::Template<Gear> gear;

@@ -11,6 +11,7 @@
 #include "core/helpers/debug_output.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
+#include "core/lines/transform_array.h"
 #include "core/save/game_data.h"
 #include "core/save/records.h"
 #include "core/save/sls.h"
@@ -59,7 +60,7 @@ bool IsCarried(int part) { return SLS::Data().Game.TrainParts[part] && !SLS::Dat
 
 void Train::WhenStarted() {
   if (RunningLevel()->World == World::Second) {
-    Owner().SetPose(path->PointAt(1), path->RotationAt(1));
+    Owner().SetPose(transformArray->transforms.back()->Position(), path->RotationAt(1));
     Tutor::PointAt(nullptr);
   }
   Menu().activeSlashUI->onFadeFinish.Add(this, &Train::FinishFade);

@@ -10,7 +10,8 @@ namespace content {
 
 struct Site;
 
-/// 6 by 6, a tent until it is built. The hero heals on the pad and lies on a cot beside it, 4 toward +z.
+/// 6 by 6, a tent until it is built. The hero heals on the pad and lies on a cot beside it, 4 toward +z; the
+/// drop point is on the other side, 4.6 toward -z.
 game::PlayerHospital& AddHospital(engine::Object& parent, const Site& site);
 
 /// 6 by 6. It always takes boards, and is paid on its pad, where the farmers go too.

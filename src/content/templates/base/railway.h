@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "base/travel/train.h"
 #include "base/travel/train_track.h"
 #include "base/travel/trolley.h"
 #include "engine/scene/object.h"
@@ -24,12 +23,8 @@ engine::Object& AddLaidRail(engine::Object& parent, engine::Vec3 from, engine::V
 /// Seen in the direction of travel.
 enum class Side { kLeft = -1, kRight = 1 };
 
-/// 4 wide and 14 long, centred on the first point of a curve through `route`, whose last point is the stop in the
-/// second world. The pad is 5 to that side at both stops. The route's rails are the level's to lay.
-game::Train& AddTrain(engine::Object& parent, game::Player& hero, const std::vector<engine::Vec3>& route,
-                      Side platform);
-
-/// 3 wide and 4 long, at the first point of `route`. The hero gets on and off 3.5 to that side.
+/// 3 wide and 4 long, at the first point of `route`. The hero gets on and off 3.5 to that side. No stop may
+/// be within 3 of the start.
 game::Trolley& AddTrolley(engine::Object& parent, game::Player& hero, const std::vector<engine::Vec3>& route,
                           Side platform);
 

@@ -8,7 +8,7 @@ namespace content {
 
 struct Site;
 
-/// 6 by 13, stacks included. The index is that in `SawMile`. Lumberjacks live 7 toward -z of the pad and want both
+/// 6 by 13, stacks included. The index is that in `SawMile`. Lumberjacks live 8 toward -z of the pad and want both
 /// trees and a gear car within 70.
 game::SawMill& AddSawMill(engine::Object& parent, const Site& site, game::World world, bool built);
 

@@ -9,7 +9,7 @@ namespace content {
 
 struct Site;
 
-// The towers are 3 by 3, with the drop point 4.5 in front. Turrets reach 16 and arc towers 11.
+// The towers are 3 by 3, with the drop point 4.5 in front. Guns reach 16, flames 13 and arcs 11.
 
 game::Machine& AddGunTower(engine::Object& parent, const Site& site);
 game::FireGun& AddFireTower(engine::Object& parent, const Site& site);
