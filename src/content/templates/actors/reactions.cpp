@@ -1,0 +1,88 @@
+#include "content/templates/actors/reactions.h"
+
+#include "content/art/effects.h"
+#include "enemies/kinds/farm_monster.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/mesh_view.h"
+#include "engine/navigation/agent.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/clock.h"
+
+namespace content {
+namespace {
+
+constexpr float kFlashSeconds = 0.14F;
+constexpr Color kFrozen{0.55F, 0.85F, 1.35F};
+constexpr Color kScorched{1.15F, 0.7F, 0.5F};
+
+// The rules remove a dead enemy after two seconds.
+constexpr float kLyingSeconds = 1.65F;
+constexpr float kShrinkSeconds = 0.3F;
+
+bool IsShown(const engine::Ref<engine::Particles>& effect) { return effect && effect->IsActive(); }
+
+}  // namespace
+
+Flinch::Flinch(Object& model, std::function<float()> health) : health_(std::move(health)) {
+  for (engine::MeshView* view : model.GetAllInTree<engine::MeshView>()) views_.emplace_back(view);
+}
+
+void Flinch::EachFrame() {
+  const float health = health_();
+  if (health < std::exchange(last_health_, health)) {
+    flash_ = flash_strength;
+    if (chips) chips->Play();
+  } else if (flash_ > 0) {
+    flash_ = std::max(0.0F, flash_ - engine::Clock::RealDelta() / kFlashSeconds);
+  } else {
+    return;
+  }
+  for (const auto& view : views_) view->flash = flash_;
+}
+
+void Flinch::Tint(Color tint) {
+  if (std::exchange(tint_, tint) == tint) return;
+  for (const auto& view : views_) view->tint = tint;
+}
+
+EnemyLooks::EnemyLooks(Object& model, game::FarmMonster& monster)
+    : Flinch(model, [&monster] { return static_cast<float>(monster.CurHp); }), monster_(monster), model_(model) {}
+
+void EnemyLooks::EachFrame() {
+  if (!monster_) return;
+  Flinch::EachFrame();
+  Tint(IsShown(monster_->FrozenParticle) ? kFrozen : IsShown(monster_->FireParticle) ? kScorched : engine::kWhite);
+  if (monster_->IsDestroy && !std::exchange(decaying_, true)) StartRoutine(Decay());
+}
+
+engine::Routine EnemyLooks::Decay() {
+  for (const auto& trapping : trappings) trapping->SetActive(false);
+  co_await engine::Seconds{kLyingSeconds};
+
+  for (engine::Body* limb : model_->GetAllInTree<engine::Body>()) {
+    limb->SetEnabled(false);
+    limb->Sibling<engine::Collider>()->SetEnabled(false);
+  }
+  const Vec3 trunk = Owner().ToLocal(model_->Children().front()->Position());
+  effects::Add(Owner(), effects::Dust(model_->LocalScale().y, 6), trunk);
+  std::vector<Vec3> scales;
+  for (const auto& piece : model_->Children()) scales.push_back(piece->LocalScale());
+  for (float t = 0; t < 1;) {
+    t = std::min(t + engine::Clock::Delta() / kShrinkSeconds, 1.0F);
+    for (std::size_t i = 0; i < scales.size(); ++i) model_->Children()[i]->SetLocalScale(scales[i] * (1 - t));
+    co_await engine::NextFrame{};
+  }
+}
+
+Stillness::Stillness(engine::Agent& agent, engine::Animator& animator) : agent_(agent), animator_(animator) {}
+
+void Stillness::EachLateFrame() { animator_->SetBool("still", agent_->Velocity() == engine::kZero); }
+
+void Cue::EachFrame() {
+  if (!condition_()) return;
+  SetEnabled(false);
+  action_();
+}
+
+}  // namespace content

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "content/art/model.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Agent;
+class Animator;
+class MeshView;
+class Particles;
+}  // namespace engine
+
+namespace game {
+class FarmMonster;
+}
+
+/// Components that only show what the rules have decided.
+namespace content {
+
+/// Flashes a model and throws chips whenever its owner's health drops.
+class Flinch : public engine::Component {
+ public:
+  /// Takes in the meshes that are below `model` by now.
+  Flinch(Object& model, std::function<float()> health);
+
+  engine::Ref<engine::Particles> chips;
+  float flash_strength = 0.8F;
+
+ protected:
+  void EachFrame() override;
+  void Tint(Color tint);
+
+ private:
+  void WhenStarted() override { last_health_ = health_(); }
+
+  std::vector<engine::Ref<engine::MeshView>> views_;
+  std::function<float()> health_;
+  float last_health_ = 0;
+  float flash_ = 0;
+  Color tint_;
+};
+
+/// Also shows frost and fire on an enemy, and lets his remains shrink away before they are removed.
+class EnemyLooks final : public Flinch {
+ public:
+  EnemyLooks(Object& model, game::FarmMonster& monster);
+
+  /// Hidden at his death.
+  std::vector<engine::Ref<Object>> trappings;
+
+ private:
+  void EachFrame() override;
+  engine::Routine Decay();
+
+  engine::Ref<game::FarmMonster> monster_;
+  engine::Ref<Object> model_;
+  bool decaying_ = false;
+};
+
+/// Sets the animator's "still" while the agent stands, for those whom the rules leave walking on the spot.
+class Stillness final : public engine::Component {
+ public:
+  Stillness(engine::Agent& agent, engine::Animator& animator);
+
+ private:
+  void EachLateFrame() override;
+
+  engine::Ref<engine::Agent> agent_;
+  engine::Ref<engine::Animator> animator_;
+};
+
+/// Acts once, in the first frame in which the condition holds.
+class Cue final : public engine::Component {
+ public:
+  Cue(std::function<bool()> condition, std::function<void()> action)
+      : condition_(std::move(condition)), action_(std::move(action)) {}
+
+ private:
+  void EachFrame() override;
+
+  std::function<bool()> condition_;
+  std::function<void()> action_;
+};
+
+}  // namespace content
