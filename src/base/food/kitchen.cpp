@@ -16,6 +16,7 @@ BuildigInform& EatingPlace::HealthRecord() const { return SLS::Data().Game.Kitch
 void DogHouse::WhenStarted() {
   IsBuild = true;
   EatingPlace::WhenStarted();
+  SetPlaying(meet, !IsDestroy);
 }
 
 void DogHouse::SetPowered(bool powered) {

@@ -20,6 +20,7 @@ constexpr int kMilkPerCow = 4;
 void MilkFarm::WhenStarted() {
   Load(Preset::kIgnored);
   if (!IsBuild) return;
+  SetPlaying(pump, !IsDestroy);
   for (const auto& cow : cows) {
     if (SLS::Data().Game.Cows.at(cow->index)) HouseCow();
   }

@@ -23,7 +23,7 @@ Model House(const HouseStyle& style) {
   model.Block({size.x / 2 - 0.1F, 0, size.z / 2 - 0.1F}, {0.36F, size.y, 0.36F}, style.trim).MirrorX().MirrorZ();
   model.Gable({0, size.y, 0}, {plan.x, style.rise, plan.y}, style.wall).Turn(turn);
   const float drop = style.rise * overhang / (plan.y / 2);
-  model.Roof({0, size.y - drop, 0}, {plan.x + 0.6F, style.rise + drop + 0.1F, plan.y + 2 * overhang}, style.roof)
+  model.Roof({0, size.y - drop + 0.12F, 0}, {plan.x + 0.6F, style.rise + drop, plan.y + 2 * overhang}, style.roof)
       .Turn(turn);
   return model;
 }

@@ -58,7 +58,7 @@ Facade Clinic() {
   clinic.body.Add(House({{5.6F, 3.8F, 5}, engine::kWhite, kTeal, kRed, 1.8F}));
   AddDoorway(clinic.body, {0, 0.3F, 2.5F}, {1.4F, 2.2F}, kTeal);
   for (const float x : {-1.8F, 1.8F}) AddWindow(clinic, {x, 2.1F, 2.5F}, {0.8F, 1.1F});
-  clinic.body.Add(Emblem(RedCross(), engine::kWhite), {0, 4.8F, 3});
+  clinic.body.Add(Emblem(RedCross(), engine::kWhite), {0, 5, 3.6F});
   return clinic;
 }
 
@@ -85,7 +85,7 @@ Facade Diner() {
       .Paint(engine::kUp, kAmber);
   diner.body.Add(items::Corn(), {-1.2F, 1.6F, 2.6F}).Turn({0, 0, 80});
   AddWindow(diner, {0, 2, 1.4F}, {3.4F, 1});
-  diner.body.Add(Emblem(items::Meat(), kGold), {0, 4.9F, 1.9F});
+  diner.body.Add(Emblem(items::Meat(), kGold), {0, 4.9F, 2.5F});
 
   diner.body.Block({kTableX, 0, kStoolZ[1]}, {0.4F, 1.2F, 4}, kWoodDark).MirrorX();
   diner.body.Block({kTableX, 1.2F, kStoolZ[1]}, {1.4F, 0.18F, 5.2F}, kWood).Paint(engine::kUp, kWoodLight).MirrorX();
@@ -106,7 +106,7 @@ Facade Kennel() {
   kennel.body.Extrude({0, 1, 1.7F},
                       {{0.7F, -0.7F}, {0.7F, 0.5F}, {0.3F, 0.95F}, {-0.3F, 0.95F}, {-0.7F, 0.5F}, {-0.7F, -0.7F}}, 0.1F,
                       kInk);
-  kennel.body.Add(Emblem(bone, kWood, 0.9F), {0, 3.2F, 2.1F});
+  kennel.body.Add(Emblem(bone, kWood, 0.9F), {0, 3.4F, 2.6F});
   kennel.body.Lathe(kBowl + Vec3(0, 0, 1.4F), {{0.75F, 0}, {0.6F, 0.4F}}, kRed).Paint(engine::kUp, kSoil);
   AddLantern(kennel, {1.5F, 1.2F, 2});
   return kennel;

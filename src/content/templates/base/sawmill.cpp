@@ -30,6 +30,12 @@ constexpr Vec3 kLogYard{4.7F, 0.3F, 0.2F};
 constexpr Vec3 kBoardYard{-4.7F, 0.3F, 0.2F};
 constexpr int kSawing = 1;
 
+Model UprightBlade(float scale) {
+  Model blade;
+  blade.Add(trap_models::Blade()).Turn({90, 0, 0}).Scale(scale);
+  return blade;
+}
+
 Facade Mill() {
   Facade mill;
   Model& body = mill.body;
@@ -37,7 +43,7 @@ Facade Mill() {
   body.Block({0, 0, -2.75F}, {6, 4.6F, 0.3F}, kRed);
   body.Block({2.9F, 0, -2.7F}, {0.42F, 4.8F, 0.42F}, kCream).Repeat(2, {0, 0, 1.7F}).MirrorX();
   body.Roof({0, 4.6F, -1.9F}, {7, 1.1F, 3}, kLeafDark);
-  body.Add(Emblem(items::Board(), kTeal, 1.05F), {0, 5.9F, -0.7F});
+  body.Add(Emblem(UprightBlade(0.42F), kRed, 1.05F), {0, 5.9F, -0.7F});
   body.Block({2.3F, 0.3F, kBlade.z}, {0.35F, 1, 1.2F}, kWoodDark).MirrorX();
   body.Block({0, 1.2F, kBlade.z}, {5.8F, 0.25F, 1.5F}, kWood).Paint(engine::kUp, kWoodLight);
   body.Rounded({0, 0.75F, kBlade.z + 0.4F}, {1.8F, 0.9F, 1.3F}, 0.2F, kTeal);
@@ -76,11 +82,7 @@ void AddStacks(game::SawMill& mill, Object& model) {
 }
 
 engine::Animator& AddSaw(Object& model) {
-  static const Mesh blade = [] {
-    Model upright;
-    upright.Add(trap_models::Blade()).Turn({90, 0, 0});
-    return upright.Build();
-  }();
+  static const Mesh blade = UprightBlade(1.15F).Build();
   static const engine::SharedRepertoire whirl =
       engine::Repertoire().When("state", kSawing, Clip::Loop(0.45F).Spin("", {0, 0, 360}));
   return Show(model, "saw", blade, kBlade).Add<engine::Animator>(whirl);

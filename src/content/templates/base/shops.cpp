@@ -70,7 +70,7 @@ Facade Apothecary() {
   float x = -1.5F;
   for (const Color tonic : {kRed, kLeaf, kIce, kGold}) shop.body.Add(Bottle(tonic), {x++, 1.38F, 2.6F});
   AddWindow(shop, {0, 2, 1.4F}, {3.2F, 1});
-  shop.body.Add(Emblem(items::Heart(), engine::kWhite), {0, 4.9F, 1.9F});
+  shop.body.Add(Emblem(items::Heart(), engine::kWhite), {0, 4.9F, 2.5F});
   return shop;
 }
 
@@ -107,7 +107,7 @@ Facade Joinery() {
 
   Model hammer;
   hammer.Add(items::Hammer(), {0, -0.3F, 0}).Turn({0, 90, 0}).Scale(0.7F);
-  shop.body.Add(Emblem(Crossed(hammer, 35), kTeal), {0, 4.6F, 1.5F});
+  shop.body.Add(Emblem(Crossed(hammer, 35), kTeal), {0, 4.7F, 2.1F});
   return shop;
 }
 
