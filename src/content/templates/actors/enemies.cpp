@@ -22,7 +22,7 @@ using namespace palette;
 namespace models = enemy_models;
 
 constexpr float kExplosionRadius = 6;
-constexpr int kGuardLeash = 18;
+constexpr int kGuardLeash = 20;
 
 /// All that makes a kind, but its numbers.
 struct Breed {

@@ -25,7 +25,7 @@ enum class WaveEnemy {
 engine::Template<game::FarmMonster> WaveEnemyTemplate(WaveEnemy kind, const Toughness& toughness = {});
 engine::Template<game::EnemyRunner> ChaserTemplate(const Toughness& toughness = {});
 
-/// It keeps within about 13 units of where it is put.
+/// It keeps within 15 units of where it is put.
 game::EnemySecurity& AddGuard(Object& parent, Vec3 at, game::Cow& captive, const Toughness& toughness = {});
 
 /// Standing in one piece, for icons.

@@ -2,6 +2,7 @@
 
 #include "content/art/effects.h"
 #include "content/art/items.h"
+#include "content/art/theme.h"
 #include "content/templates/actors/guns.h"
 #include "content/templates/actors/hero_figure.h"
 #include "content/templates/actors/overheads.h"
@@ -141,7 +142,7 @@ PlayerBody& AddBody(Player& player) {
   auto& body = object.Add<PlayerBody>();
   body.player = player;
   body.Hp = body.CurHp = Friends().hero.health;
-  body.HpPanel = AddHealthBar(object, 5.6F, kLeaf);
+  body.HpPanel = AddHealthBar(object, 5.6F, ui::kGreen);
   body.HealParticle = effects::Add(object, effects::Glitter(kLeaf, 1.6F), engine::kUp).Owner();
   body.HealParticle->SetActive(false);
   body.money = tokens::Payment(ResoursesType::Money);

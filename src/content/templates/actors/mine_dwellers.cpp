@@ -130,7 +130,7 @@ game::Spawner& AddNest(Object& parent, Vec3 at, int index, MineDweller brood, co
   static const Mesh mound_mesh = Mound().Build();
   static const SharedRepertoire repertoire = NestMoves();
   Object& object = Show(parent, "Nest", rubble, at);
-  AddPresence(object, game::layers::kEnemy, {kNestRadius, 5});
+  AddPresence(object, game::layers::kEnemy, {1.5F, 5});
   object.AddChild("solid").Add<engine::CapsuleCollider>(kNestRadius - 0.4F, 8.0F, engine::kUp);
 
   const NestNumbers& numbers = Enemies().nest;

@@ -1,5 +1,6 @@
 #include "content/templates/actors/squad.h"
 
+#include "content/art/theme.h"
 #include "content/templates/actors/animals.h"
 #include "content/templates/actors/gun_moves.h"
 #include "content/templates/actors/guns.h"
@@ -67,9 +68,9 @@ void Enlist(SquadMember& member, engine::Animator& animator, const FighterNumber
   member.Agent->acceleration = 60;
   member.Agent->stopping_distance = 0.3F;
   object.Add<Stillness>(*member.Agent, animator);
-  object.Add<Flinch>(animator.Owner(), [&member] { return member.curHp; });
+  object.Add<Flinch>(animator.Owner(), [fighter = engine::Ref(member)] { return fighter ? fighter->curHp : 0; });
 
-  member.HpPanel = AddHealthBar(object, height + 1.4F, kWater, 80);
+  member.HpPanel = AddHealthBar(object, height + 1.4F, ui::kBlue, 80);
   member.HpPanel->Hide();
   member.burger = AddBubble(object, height + 3.4F, "Food!");
   member.burger->SetActive(false);

@@ -74,7 +74,8 @@ Object& Employ(Worker& worker, const FigureLook& look, const SharedRepertoire& r
   Object& model = object.AddChild("model");
   AddFigure(model, look, kWorkerScale);
   worker.animator = model.Add<engine::Animator>(repertoire);
-  worker.agent = AddAgent(object, speed, 0.6F);
+  worker.agent = AddAgent(object, speed, 0.4F);
+  worker.agent->stopping_distance = 0.55F;  // Several share one home.
   worker.wood = tokens::Payment(game::ResoursesType::Log);
   object.Add<Stillness>(*worker.agent, *worker.animator);
   return model;
