@@ -136,7 +136,7 @@ class GameScene : public GameSceneBase {
   void ShowHint(bool show);
   void DelayedCall();
   void RestoreProgress();
-  void ToggleGuideLine();
+  void ShowGuideLine(bool shown);
   void ReportLoss();
   engine::Routine ShowButtonsThenCount();
   int WaveIndex() const;

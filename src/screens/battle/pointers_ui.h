@@ -49,6 +49,7 @@ class PointersUI : public UIForm {
     engine::Ref<PointerTargetPanel> panel;
   };
 
+  engine::HookOrder Order() const override { return {.late = 20}; }  // After the camera has moved.
   void InitInternal() override;
   void EachLateFrame() override;
 

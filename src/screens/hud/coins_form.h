@@ -15,7 +15,7 @@ class QuestRes;
 /// The resource bar. A slot shows while its count is above 0, and flying tokens aim at its label.
 class CoinsForm : public UIForm {
  public:
-  enum Slot { kCoins, kWood, kBoards, kFood, kFarmers, kDynamite, kGears, kDiamonds, kPurchaseDiamonds, kSlotCount };
+  enum Place { kCoins, kWood, kBoards, kFood, kFarmers, kDynamite, kGears, kDiamonds, kPurchaseDiamonds, kPlaceCount };
 
   engine::Ref<engine::Text> coinsCount;
   engine::Ref<engine::Text> DiamondCount;
@@ -25,17 +25,17 @@ class CoinsForm : public UIForm {
   engine::Ref<engine::Text> foodCount;
   engine::Ref<engine::Text> lighterCount;
   engine::Ref<engine::Text> GearCount;
-  std::array<engine::Ref<engine::Object>, kSlotCount> Panels;
+  std::array<engine::Ref<engine::Object>, kPlaceCount> Panels;
   std::vector<engine::Ref<game::QuestRes>> QuestRes;  // One for each train part.
 
-  void SetConsCount(int count) { Write(*coinsCount, kCoins, count); }
-  void SetDiamondCount(int count) { Write(*DiamondCount, kDiamonds, count); }
-  void SetPurchaseDiamondCount(int count) { Write(*PurchaseDiamondCount, kPurchaseDiamonds, count); }
-  void SetWoodCount(int count) { Write(*woodCount, kWood, count); }
-  void SetLogCount(int count) { Write(*logCount, kBoards, count); }
-  void SetFoodCount(int count) { Write(*foodCount, kFood, count); }
-  void SetLighterCount(int count) { Write(*lighterCount, kDynamite, count); }
-  void SetGearCount(int count) { Write(*GearCount, kGears, count); }
+  void SetConsCount(int count) { Write(coinsCount, kCoins, count); }
+  void SetDiamondCount(int count) { Write(DiamondCount, kDiamonds, count); }
+  void SetPurchaseDiamondCount(int count) { Write(PurchaseDiamondCount, kPurchaseDiamonds, count); }
+  void SetWoodCount(int count) { Write(woodCount, kWood, count); }
+  void SetLogCount(int count) { Write(logCount, kBoards, count); }
+  void SetFoodCount(int count) { Write(foodCount, kFood, count); }
+  void SetLighterCount(int count) { Write(lighterCount, kDynamite, count); }
+  void SetGearCount(int count) { Write(GearCount, kGears, count); }
 
   /// Shows a train part as carried, and offers the next boss.
   void ShowQuestPart(int type);
@@ -46,7 +46,7 @@ class CoinsForm : public UIForm {
   void InitInternal() override;
   void ShowInternal() override;
 
-  void Write(engine::Text& label, Slot slot, int count);
+  void Write(engine::Ref<engine::Text> label, Place slot, int count);
 
   int questCount = 0;
 };

@@ -28,9 +28,9 @@ class RewardPresent : public UIForm {
 
  private:
   void ShowInternal() override;
+  void EachFrame() override;
 
   ResoursesType DrawKind(int kinds);
-  engine::Routine CountDown();
 
   ResoursesType curRes = ResoursesType::Money;
   int resCount = 10;

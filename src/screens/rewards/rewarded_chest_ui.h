@@ -44,9 +44,11 @@ class RewardedChestUI : public UIForm {
 
   engine::Animator& ChestModel() const;
   void HideChestModels();
-  void Deal(RewardType type, RewardCard& slot);
-  void DealWeaponCard(RewardType type, RewardCard& slot);
-  void DealAmount(int amount, int look, const engine::Sprite& picture, RewardCard& slot);
+  int DrawWeapon(RewardType type) const;
+  void ShowLook(int look, const engine::Sprite& picture);
+  engine::Routine DealWeaponCard(int weapon, engine::Ref<RewardCard> slot);
+  engine::Routine DealAmount(RewardType type, engine::Ref<RewardCard> slot);
+  void FinishReveal();
   engine::Routine Reveal();
   engine::Routine PopCards();
 
@@ -54,6 +56,7 @@ class RewardedChestUI : public UIForm {
   int lockType = 0;
   float showSpeed = kCardInterval;
   bool dealt_ = false;
+  std::vector<engine::Sprite> weapon_pictures_;  // Kept while gold or diamonds borrow a look.
 };
 
 }  // namespace game

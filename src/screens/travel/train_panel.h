@@ -28,7 +28,7 @@ class TrainPanel : public engine::Component {
 };
 
 /// Installs the found parts from `first_part` on, one for each panel, and saves. A new part pulses its panel, and
-/// every installed one has it ticked.
+/// every installed one has it ticked. The resource bar no longer shows any as carried.
 void InstallFoundParts(int first_part, std::span<const engine::Ref<TrainPanel>> panels);
 
 }  // namespace game

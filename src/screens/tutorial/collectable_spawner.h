@@ -26,6 +26,7 @@ class CollectableSpawner : public engine::Component {
 
   /// Switches the line off, or on again.
   void HideArrow();
+  bool IsLineShown() const;
 
  private:
   void WhenStarted() override;
@@ -42,8 +43,10 @@ class Collectable : public engine::Component {
  public:
   engine::Ref<CollectableSpawner> Spawner;
 
+  void MoveToTarget();
+
  private:
-  void EachLateFrame() override;
+  void EachLateFrame() override { MoveToTarget(); }
   void WhenEntered(engine::Collider& other) override;
 };
 

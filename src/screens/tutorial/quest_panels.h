@@ -31,8 +31,6 @@ class QuestPanel : public UIForm {
   void ShowInternal() override;
   void HideInternal() override;
 
-  void Compare(int held);
-
   ResoursesType resource_;
   bool clears_guide_;
 };

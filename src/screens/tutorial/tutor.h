@@ -53,6 +53,8 @@ class Tutor : public engine::Component {
   SetResourses* DropPointOf(TutorStep step) const;
 
  private:
+  static constexpr int kSecondGateCost = 10;
+
   void WhenCreated() override;
 
   void DinamiteCheck(int i);

@@ -10,6 +10,8 @@ namespace game {
 
 /// `assets/prices.json`. Each table is indexed by the row's current level, and its length is the levels on sale.
 struct UpdutesPrice {
+  static constexpr int kMostHealthLevels = 20;
+
   std::vector<int> HpPrice;
   std::vector<int> DamagPrice;
   std::vector<int> MoveSpeedPrice;

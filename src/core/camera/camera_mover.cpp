@@ -1,0 +1,165 @@
+#include "core/camera/camera_mover.h"
+
+#include "base/travel/train.h"
+#include "core/level/game_scene.h"
+#include "core/save/sls.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/body.h"
+#include "engine/scene/clock.h"
+#include "player/hero/player.h"
+#include "screens/hud/menu_ui.h"
+
+namespace game {
+
+using engine::Clock;
+using engine::Quat;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kRestingView = 50;
+constexpr float kWalkingView = 65;
+constexpr float kFollowingView = 70;
+constexpr float kViewRate = 3;  // Degrees a second.
+constexpr float kRestingSpeed = 0.1F;
+
+// Of real time.
+constexpr float kFlightSeconds = 1;
+constexpr float kHoldSeconds = 1;
+
+/// A tour stops this share of the way back from its target.
+constexpr float kStandOff = 1.0F / 3;
+
+/// The height is the offset's alone, so that the view does not bob with its target.
+Vec3 PlaceOver(Vec3 target, Vec3 offset) { return engine::Flat(target) + offset; }
+
+}  // namespace
+
+void CameraMover::MoveTrain() {
+  curState = CameraState::Null;
+  StartRoutine(ApproachTrain());
+}
+
+void CameraMover::ShowObject(std::vector<engine::Ref<engine::Object>> targets, bool show, bool stopTime, float wait) {
+  player->Stop = true;
+  if (!tours_.empty() && !show) return;
+  tours_.push_back({std::move(targets), show, stopTime, wait});
+  ResumeTours();
+}
+
+// It places the hero before he starts, and follows him once his body has moved.
+engine::HookOrder CameraMover::Order() const { return {.start = -10, .late = 10}; }
+
+void CameraMover::WhenStarted() {
+  start = Position() - player->Position();
+  startRot = Rotation();
+  camera = Owner().Require<engine::Camera>();
+
+  Vec3 place = engine::kZero;
+  if (const GameScene* scene = GameScene::Current()) {
+    const auto world = static_cast<std::size_t>(SLS::Data().Game.World.Value());
+    place = world < scene->StartPoints.size() ? scene->StartPoints[world]->Position() : player->Position();
+    Train = scene->Train;
+  }
+  player->Owner().SetPosition(place);
+  Owner().SetPosition(PlaceOver(place, start));
+}
+
+// The inventory switches this object off, which ends a running tour half-way.
+void CameraMover::WhenEnabled() { ResumeTours(); }
+
+void CameraMover::EachLateFrame() {
+  switch (curState) {
+    case CameraState::Move:
+      FollowHero();
+      break;
+    case CameraState::FollowTheObject:
+      if (FollowObject) Follow(FollowObject->Position(), start);
+      TurnToward(startRot, speed);
+      WidenTo(kFollowingView);
+      break;
+    case CameraState::MoveTrain:
+      Follow(Train->Position(), startTrainPos);
+      TurnToward(engine::LookRotation(lookPosTrain->Position() - Position()), 1);
+      break;
+    case CameraState::Null:
+    case CameraState::ShowObject:
+      break;
+  }
+}
+
+void CameraMover::Follow(Vec3 target, Vec3 offset) {
+  Owner().SetPosition(engine::Lerp(Position(), PlaceOver(target, offset), Clock::Delta() * speed));
+}
+
+void CameraMover::TurnToward(Quat rotation, float rate) {
+  Owner().SetRotation(engine::Slerp(Rotation(), rotation, Clock::Delta() * rate));
+}
+
+void CameraMover::WidenTo(float limit) {
+  float& view = camera->field_of_view;
+  if (view < limit) view = std::min(limit, view + kViewRate * Clock::Delta());
+}
+
+void CameraMover::FollowHero() {
+  Follow(player->Position(), start);
+  TurnToward(startRot, speed);
+  float& view = camera->field_of_view;
+  if (engine::Length(player->Rb->Velocity()) > kRestingSpeed) {
+    WidenTo(kWalkingView);
+  } else if (view > kRestingView) {
+    view = std::max(kRestingView, view - kViewRate * Clock::Delta());
+  }
+}
+
+void CameraMover::ResumeTours() {
+  if (!tours_.empty() && !showO.IsRunning()) showO = StartRoutine(RunTours());
+}
+
+engine::Routine CameraMover::FlyTo(Vec3 position, Quat rotation) {
+  const Vec3 from = Position();
+  const Quat facing = Rotation();
+  for (float t = 0; t < 1; t += Clock::RealDelta() / kFlightSeconds) {
+    Owner().SetPose(engine::Lerp(from, position, t), engine::Slerp(facing, rotation, t));
+    co_await engine::NextFrame{};
+  }
+  Owner().SetPose(position, rotation);
+}
+
+engine::Routine CameraMover::ApproachTrain() {
+  MenuUI::Instance->GameButtons->SetActive(false);
+  const bool first_world = GameScene::Current()->World == World::First;
+  const engine::Object& view = *(first_world ? Train->First : Train->Second);
+  const engine::RoutineHandle flight = StartRoutine(FlyTo(view.Position(), view.Rotation()));
+  co_await engine::EndOf{flight};
+  startTrainPos = Position() - Train->Position();
+  lookPosTrain = first_world ? Train->LookCamFirst : Train->LookCamSecond;
+  curState = CameraState::MoveTrain;
+  Train->StartMove();
+}
+
+engine::Routine CameraMover::RunTours() {
+  while (!tours_.empty()) {
+    const Tour tour = tours_.front();
+    curState = CameraState::ShowObject;
+    if (tour.stop_time) Clock::SetScale(0);
+    for (const engine::Ref<engine::Object> target : tour.targets) {
+      if (!target) continue;
+      Vec3 stop = engine::Lerp(target->Position(), Position(), kStandOff);
+      stop.y = Position().y;
+      const engine::RoutineHandle flight = StartRoutine(FlyTo(stop, engine::LookRotation(target->Position() - stop)));
+      co_await engine::EndOf{flight};
+      if (tour.show && target) target->SetActive(true);
+      co_await engine::RealSeconds{kHoldSeconds};
+    }
+    if (tour.stop_time) {
+      Clock::SetScale(1);
+      co_await engine::Seconds{tour.wait};
+    }
+    tours_.pop_front();
+  }
+  player->Stop = false;
+  if (curState == CameraState::ShowObject) curState = CameraState::Move;
+}
+
+}  // namespace game

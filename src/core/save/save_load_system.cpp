@@ -1,0 +1,88 @@
+#include "core/save/save_load_system.h"
+
+#include "core/level/game_scene.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/clock.h"
+
+namespace game {
+
+using engine::Log;
+using engine::Preferences;
+
+void detail::SaveSoon() {
+  if (SaveLoadSystem::Instance) SaveLoadSystem::Instance->Save();
+}
+
+void SaveLoadSystem::Save() {
+  if (delay > 0) {
+    needSave = true;
+  } else {
+    SaveData();
+  }
+}
+
+void SaveLoadSystem::SaveData() {
+  if (GameScene::Current()) Preferences::Current().Set(DataKey, engine::ToJson(Data));
+  ++saveCounter;
+  needSave = false;
+  StartRoutine(Throttle());
+}
+
+// Other quit hooks may still change the tree.
+engine::HookOrder SaveLoadSystem::Order() const { return {.quit = std::numeric_limits<int>::max()}; }
+
+void SaveLoadSystem::WhenCreated() {
+  if (!Instance) Instance = this;
+  Load();
+  Data.Game.BringIntoRange(weapon_count);
+  int& pages = Data.TutorialData.PassedPages.Edit();
+  pages = std::max(pages, 0);
+}
+
+void SaveLoadSystem::WhenQuitting() {
+  SaveData();
+  Preferences::Current().Flush();
+}
+
+void SaveLoadSystem::Load() {
+  Preferences& store = Preferences::Current();
+  const std::string text = store.Get(DataKey).value_or("");
+  if (text.empty() || TryRead(text, "save")) return;
+  Log::Warning("The damaged save is kept as {}.", store.SetAside(DataKey).string());
+
+  const std::string backup = store.GetBackup(DataKey).value_or("");
+  if (!backup.empty()) {
+    if (TryRead(backup, "backup")) {
+      store.Set(DataKey, backup);
+      Log::Warning("Going on from the backup.");
+      return;
+    }
+    Log::Warning("The damaged backup is kept as {}.", store.SetBackupAside(DataKey).string());
+  }
+  Log::Warning("Starting a new game.");
+}
+
+bool SaveLoadSystem::TryRead(const std::string& text, std::string_view what) {
+  try {
+    engine::FromJson(text, Data, engine::JsonMode::kLenient);
+    return true;
+  } catch (const engine::JsonError& error) {
+    Log::Warning("The {} cannot be read: {}", what, error.what());
+    Data = {};
+    return false;
+  }
+}
+
+// Every write starts one of these, and they all count the one `delay` down.
+engine::Routine SaveLoadSystem::Throttle() {
+  delay = saveDelay;
+  while (delay > 0) {
+    co_await engine::NextFrame{};
+    delay -= engine::Clock::Delta();
+  }
+  delay = 0;
+  if (needSave) SaveData();
+}
+
+}  // namespace game

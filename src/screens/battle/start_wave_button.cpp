@@ -1,0 +1,54 @@
+#include "screens/battle/start_wave_button.h"
+
+#include "core/game/game_c.h"
+#include "core/helpers/debug_output.h"
+#include "core/level/game_scene.h"
+#include "core/save/sls.h"
+#include "screens/battle/start_boss_button.h"
+#include "screens/battle/wave_count.h"
+#include "screens/hud/menu_ui.h"
+#include "screens/rewards/offers.h"
+#include "services/adverts/ads_helper.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kInterstitialDelay = 2;
+
+}  // namespace
+
+void StartWaveButton::StartWave() {
+  GameScene* scene = GameScene::Current();
+  if (!scene) return;
+  scene->StartWave();
+  const MenuUI& menu = *MenuUI::Instance;
+  menu.WaveCount->SetActive(true);
+  menu.FixAllDoor->Hide();
+  SetActive(false);
+  menu.StartBossButton->SetActive(false);
+  Hand->SetActive(false);
+  startWave = true;
+  menu.RewardPresent->Recommend(ResoursesType::Lighter);
+}
+
+void StartWaveButton::ShowWithHand() {
+  if (!GameC::Instance->OnBattle) SetActive(true);
+  Hand->SetActive(true);
+}
+
+void StartWaveButton::Offer() {
+  SetActive(true);
+  if (SLS::Data().Game.OpenTrain.Value()) MenuUI::Instance->StartBossButton->SetActive(true);
+}
+
+void StartWaveButton::WhenEnabled() {
+  if (startWave) CallLater(kInterstitialDelay, [this] { StartInter(); });
+}
+
+void StartWaveButton::StartInter() {
+  DebugPell::Massage("WIN");
+  AdsHelper::Instance->ShowInterstitial("win");
+}
+
+}  // namespace game

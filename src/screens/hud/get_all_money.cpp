@@ -1,0 +1,40 @@
+#include "screens/hud/get_all_money.h"
+
+#include "screens/tutorial/tutor.h"
+#include "services/adverts/ads_helper.h"
+
+namespace game {
+
+namespace {
+
+bool IsFree() {
+  const Tutor* tutor = Tutor::Current();
+  return tutor && tutor->curStep < TutorStep::BuildingTransformator;
+}
+
+}  // namespace
+
+void GetAllMoney::Init() {
+  if (!IsFree()) return;
+  adsIcon->SetActive(false);
+  Hand->SetActive(true);
+}
+
+void GetAllMoney::GetMoney() {
+  adsIcon->SetActive(true);
+  Hand->SetActive(false);
+  if (IsFree()) {
+    Collect();
+    return;
+  }
+  AdsHelper::Instance->OfferRewarded("rew_pickUp", *this, [this](bool earned) {
+    if (earned) Collect();
+  });
+}
+
+void GetAllMoney::Collect() {
+  SetActive(false);
+  PickUp.Raise();
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+#include "screens/rewards/timed_rewards.h"
+
+#include <fmt/chrono.h>
+
+#include "core/save/sls.h"
+#include "engine/platform/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "screens/hud/menu_ui.h"
+#include "screens/rewards/gift_panel.h"
+#include "screens/rewards/weapon_chest_ui.h"
+#include "services/adverts/ads_helper.h"
+#include "services/clock/network_clock.h"
+
+namespace game {
+
+using engine::Log;
+
+int TimedReward::EventTimeSeconds() const { return HoursToSeconds(EventTime); }
+
+void TimedReward::StartEvent() {
+  const auto now = ReadNetworkTime();
+  if (!now) {
+    GoOffline();
+    return;
+  }
+  StartCooldown(Record(), *now);
+  Log::Info("StartEvent {} {}", timeLeft, Record().StartedTime);
+  RestoreEventTimer();
+}
+
+void TimedReward::RestoreEventTimer() {
+  const auto now = ReadNetworkTime();
+  TimerId.Stop();
+  if (!now) {
+    GoOffline();
+    return;
+  }
+  timeLeft = CooldownLeft(Record(), EventTimeSeconds(), *now);
+  Log::Info("RestoreEvent {}{:%F %T} ", timeLeft, fmt::gmtime(std::chrono::system_clock::to_time_t(*now)));
+  if (timeLeft <= 0) {
+    Finish();
+    return;
+  }
+  GameEventStatus = GameEventStatus::TimerStarted;
+  SetLook(Look::kCoolingDown);
+  TimerId = StartRoutine(CountDown());
+}
+
+void TimedReward::ShowInternal() {
+  GameEventStatus = GameEventStatus::None;
+  if (IsCooldownRunning(Record())) {
+    RestoreEventTimer();
+  } else {
+    SetLook(Look::kFree);
+  }
+}
+
+void TimedReward::GoOffline() {
+  Log::Info("NoInternetConnection");
+  GameEventStatus = GameEventStatus::NoInternetConnection;
+  SetLook(Look::kOffline);
+}
+
+void TimedReward::Finish() {
+  GameEventStatus = GameEventStatus::Finished;
+  SetLook(Look::kFree);
+}
+
+engine::Routine TimedReward::CountDown() {
+  for (; timeLeft > 0; --timeLeft) {
+    timer->text = GetTimeString(/*fullFormat=*/true);
+    if (counts_real_time_) {
+      co_await engine::RealSeconds{1};
+    } else {
+      co_await engine::Seconds{1};
+    }
+  }
+  Finish();
+}
+
+void DalyReward::OnButtonClick() {
+  if (isAd) {
+    AdsHelper::Instance->OfferRewarded("weapon_card", *this, [this](bool earned) {
+      if (earned) Grant();
+    });
+  } else {
+    Grant();
+    StartEvent();
+  }
+}
+
+void DalyReward::InitInternal() {
+  timer->SetActive(false);
+  SetAd(true);
+}
+
+GameEventData& DalyReward::Record() const { return SLS::Data().Game.GameEventDataDaly; }
+
+void DalyReward::SetLook(Look look) {
+  SetAd(look != Look::kFree);
+  button->SetInteractable(look != Look::kOffline);
+  timer->SetActive(look != Look::kFree);
+  timer->text = GetTimeString(/*fullFormat=*/true);
+}
+
+void DalyReward::SetAd(bool advert) {
+  isAd = advert;
+  ad->SetActive(advert);
+  free->SetActive(!advert);
+}
+
+void DalyReward::Grant() {
+  StoredValue<int>& stock = SLS::Data().Game.Diamond;
+  stock.Add(kAmount);
+  MenuUI::Instance->GiftPanel->Inform(kAmount, diamond);
+  diamonds->SetNumber(stock.Value());
+  MenuUI::Instance->WeaponChestUI->CheckButtons();
+}
+
+// The cooldown starts whether or not the advert is watched.
+void DalyRewardPurchase::OnButtonClick() {
+  AdsHelper::Instance->OfferRewarded("purchase_diamond", *this, [this](bool earned) {
+    if (!earned) return;
+    SLS::Data().Game.PurchaseDiamond.Add(kAmount);
+    MenuUI::Instance->GiftPanel->Inform(kAmount, purchaseDiamond);
+  });
+  StartEvent();
+}
+
+void DalyRewardPurchase::InitInternal() { timer->text = "free"; }
+
+GameEventData& DalyRewardPurchase::Record() const { return SLS::Data().Game.GameEventDataPurchase; }
+
+void DalyRewardPurchase::SetLook(Look look) {
+  button->SetInteractable(look == Look::kFree);
+  if (look == Look::kFree) timer->text = "free";
+}
+
+}  // namespace game

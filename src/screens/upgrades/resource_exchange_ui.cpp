@@ -1,0 +1,46 @@
+#include "screens/upgrades/resource_exchange_ui.h"
+
+#include "core/save/sls.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/text.h"
+#include "screens/hud/menu_ui.h"
+#include "services/adverts/ads_helper.h"
+#include "services/shop/game_purchase.h"
+
+namespace game {
+
+void ResourceExchangeUI::UpduteResourses() {
+  const GameData& game = SLS::Data().Game;
+  money->SetNumber(game.Coins.Value());
+  dinamit->SetNumber(game.Dinamit.Value());
+  gear->SetNumber(game.Gear.Value());
+  board->SetNumber(game.Board.Value());
+  food->SetNumber(game.Food.Value());
+  log->SetNumber(game.Wood.Value());
+}
+
+void ResourceExchangeUI::ShowInternal() {
+  UIForm::ShowInternal();
+  engine::Clock::SetScale(0);
+  UpduteResourses();
+}
+
+void ResourceExchangeUI::HideInternal() {
+  UIForm::HideInternal();
+  engine::Clock::SetScale(1);
+  AdsHelper::Instance->ShowInterstitial("exchange");
+}
+
+void ResourceExchangeUI::Buy(ResoursesType type) {
+  GameData& game = SLS::Data().Game;
+  if (game.Coins.Value() < kPrice) {
+    MenuUI::Instance->GamePurchase->Show();
+    engine::Clock::SetScale(0);  // The shop let time run as it went.
+    return;
+  }
+  game.Coins.Add(-kPrice);
+  game.Stock(type).Add(kAmount);
+  UpduteResourses();
+}
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "services/shop/game_purchase.h"
+
+#include <fmt/core.h>
+
+#include "core/game/game_c.h"
+#include "core/save/sls.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "screens/battle/start_wave_button.h"
+#include "screens/hud/menu_ui.h"
+#include "screens/rewards/gift_panel.h"
+#include "screens/rewards/purchase_chest.h"
+#include "screens/rewards/reward_present_starter.h"
+#include "screens/rewards/timed_rewards.h"
+#include "services/adverts/ads_helper.h"
+#include "services/shop/in_app_purchase.h"
+
+namespace game {
+
+namespace {
+
+StoredValue<int>& Diamonds() { return SLS::Data().Game.PurchaseDiamond; }
+
+}  // namespace
+
+void GamePurchase::Open() {
+  SetActive(true);
+  dalyRewardPurchase->Show();
+  UpduteResourses();
+}
+
+void GamePurchase::UpduteResourses() {
+  StartButtons();
+  const GameData& game = SLS::Data().Game;
+  money->SetNumber(game.Coins.Value());
+  dinamit->SetNumber(game.Dinamit.Value());
+  gear->SetNumber(game.Gear.Value());
+  board->SetNumber(game.Board.Value());
+  food->SetNumber(game.Food.Value());
+}
+
+void GamePurchase::StartButtons() {
+  UpdateBoxButton(Diamonds().Value());
+  for (const ResoursPurchaseButton& offer : resoursPurchaseButtons) {
+    offer.Button->SetInteractable(static_cast<bool>(RewardPresentStarter));
+    offer.Reward->text =
+        RewardPresentStarter ? fmt::format("+ {}", RewardPresentStarter->GetMoney() * offer.Percent) : "?";
+  }
+  if (SLS::Data().Game.NoAds.Value()) MarkAdsRemoved();
+  for (std::size_t i = 0; i < moneyButtons.size(); ++i)
+    moneyButtons[i]->SetInteractable(cost.at(i) < Diamonds().Value());
+}
+
+void GamePurchase::BuyNoAds() {
+  GameC::Instance->InAppPurchase->pushTheButton = true;
+  TakeOffer(products::remove_ads);
+}
+
+void GamePurchase::OpenGrayBox() { OpenBox(PurchaseChest::kGray); }
+
+void GamePurchase::OpenBlueBox() { OpenBox(PurchaseChest::kBlue); }
+
+void GamePurchase::RemoveAds() {
+  AdsHelper::Instance->DisableAds();
+  SLS::Data().Game.NoAds.Set(true);
+  SLS::Save();
+  MarkAdsRemoved();
+}
+
+void GamePurchase::InitInternal() {
+  dalyRewardPurchase->Init();
+  Diamonds().OnValueChanged.Remove(this, &GamePurchase::UpdateBoxButton);  // Every level initialises it anew.
+  Diamonds().OnValueChanged.Add(this, &GamePurchase::UpdateBoxButton);
+  Panel->SetActive(true);
+  if (SLS::Data().Game.NoAds.Value()) MarkAdsRemoved();
+}
+
+void GamePurchase::ShowInternal() {
+  UIForm::ShowInternal();
+  Hide();
+}
+
+void GamePurchase::HideInternal() {
+  UIForm::HideInternal();
+  dalyRewardPurchase->Hide();
+  engine::Clock::SetScale(1);
+}
+
+void GamePurchase::TakeOffer(const Product& product) { GameC::Instance->InAppPurchase->TakeOffer(product); }
+
+void GamePurchase::UpdateBoxButton(int diamonds) {
+  for (const auto& box : boxes) box->SetInteractable(diamonds >= kChestPrice);
+  diamond->SetNumber(diamonds);
+}
+
+void GamePurchase::MarkAdsRemoved() {
+  MenuUI::Instance->StartWaveButton->NoAds->SetActive(false);
+  const GamePurchaseButton& offer = Buttons.at(0);
+  offer.ButtonText->text = "bought";
+  offer.Button->SetInteractable(false);
+}
+
+void GamePurchase::BuyCoins(CoinPack pack) {
+  if (RewardPresentStarter && Diamonds().Value() >= pack.diamonds) {
+    const int coins = pack.gifts * RewardPresentStarter->GetMoney();
+    SLS::Data().Game.Coins.Add(coins);
+    Diamonds().Add(-pack.diamonds);
+    MenuUI::Instance->GiftPanel->Inform(coins, moneyS);
+  }
+  UpduteResourses();
+}
+
+void GamePurchase::OpenBox(int type) {
+  if (Diamonds().Value() < kChestPrice) return;
+  MenuUI::Instance->PurchaseChest->Reward(type);
+  Diamonds().Add(-kChestPrice);
+}
+
+}  // namespace game
