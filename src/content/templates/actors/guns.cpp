@@ -66,11 +66,11 @@ void Load(game::Weapon& weapon, int gun) {
 
 bool IsTwoHanded(int gun) { return gun != kPistol; }
 
-Model GunModel(int gun) {
+Model GunModel(int gun, int parts) {
   const GunModels models = MakeGunModels(gun);
   const float stock = IsTwoHanded(gun) ? 0.7F : 0.2F;
   Model whole;
-  for (const Model& part : models.parts) whole.Add(part, {0, -0.3F, (stock - models.muzzle.z) / 2});
+  for (int i = 0; i < parts; ++i) whole.Add(models.parts.at(i), {0, -0.3F, (stock - models.muzzle.z) / 2});
   return whole;
 }
 

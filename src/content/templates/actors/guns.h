@@ -10,8 +10,8 @@ namespace content {
 /// In the order of the weapon numbers.
 enum Gun { kPistol, kRifle, kMachineGun, kSniperRifle, kFlameThrower, kFrostGun, kGunCount };
 
-/// With every part fitted, centred on its origin, the barrel along +z. From 1.5 to 3.5 long.
-Model GunModel(int gun);
+/// With that many of its parts fitted, centred on its origin, the barrel along +z. From 1.5 to 3.5 long.
+Model GunModel(int gun, int parts = 4);
 
 /// Adds the gun at a figure's grip and returns its parts: the plain gun, and then, hidden, one for each further grade.
 std::vector<engine::Ref<Object>> AddGunParts(Object& holder, int gun);
