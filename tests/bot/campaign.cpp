@@ -1,0 +1,287 @@
+#include "bot/campaign.h"
+
+#include <fmt/core.h>
+
+#include <numeric>
+
+#include "base/boxes/boss_box.h"
+#include "base/buildings/set_resourses.h"
+#include "base/doors/door.h"
+#include "base/food/cow.h"
+#include "base/gates/gate.h"
+#include "base/travel/elevator.h"
+#include "base/travel/train.h"
+#include "base/travel/train_track.h"
+#include "base/travel/trolley.h"
+#include "base/wood/saw_mill.h"
+#include "bot/senses.h"
+#include "content/levels/levels.h"
+#include "content/templates/base/site.h"
+#include "core/level/game_scene_underground.h"
+#include "enemies/spawning/spawner.h"
+#include "engine/ui/button.h"
+#include "player/hero/player_body.h"
+#include "screens/battle/start_boss_button.h"
+#include "screens/battle/start_wave_button.h"
+#include "screens/travel/go_panels.h"
+#include "screens/travel/journey.h"
+#include "screens/travel/vehicle_screens.h"
+#include "screens/tutorial/tutor.h"
+
+namespace bot {
+namespace {
+
+using game::Menu;
+using game::ResoursesType;
+using game::TutorStep;
+
+constexpr int kNests = std::accumulate(content::kNestsBehindDoor.begin(), content::kNestsBehindDoor.end(), 0);
+constexpr int kDynamiteForTheMine = 120;
+constexpr int kWoodForTheMine = 90;
+constexpr double kSecondsBetweenWaves = 60;
+
+bool HasPartToDeliver(int first, int last) {
+  for (int part = first; part <= last; ++part) {
+    if (Save().TrainParts[part] && !Save().PartsInTrain[part]) return true;
+  }
+  return false;
+}
+
+bool IsBossOffered() { return Menu().StartBossButton->IsActive() && Menu().StartBossButton->button->IsInteractable(); }
+
+}  // namespace
+
+bool IsReached(Goal goal) {
+  switch (goal) {
+    case Goal::kTutorial:
+      return Save().TutorStep.Value() >= static_cast<int>(TutorStep::FinishTutor);
+    case Goal::kTrain:
+      return Save().World.Value() == game::World::Second;
+    case Goal::kMine:
+      return InMine() || Save().SpawnerCount.Value() > 0;
+    case Goal::kEnd:
+      return std::ranges::count(Save().PartsInTrain, false) == 0 && Save().SpawnerCount.Value() >= kNests;
+  }
+  return false;
+}
+
+Campaign::Campaign(Session& session)
+    : session_(session), pilot_(session), builder_(session, pilot_), shopper_(session, pilot_, builder_), captives_(FindAll<game::Cow>()) {}
+
+void Campaign::TakeTurn() {
+  pilot_.Wait(0.6F);
+  AllowSeconds(kSecondsBetweenWaves);
+  if (game::InBattle()) {
+    pilot_.Fight([] { return !game::InBattle(); });
+  } else if (InMine()) {
+    WorkTheMine();
+  } else if (!IsReached(Goal::kTutorial)) {
+    FollowTutorial();
+  } else if (!OpenBossBox()) {
+    DeliverParts();
+    TendTheBase();
+    if (Travel()) return;
+    if (IsBossOffered() && !std::exchange(boss_beat_him_, false)) {
+      const int lost = session_.WavesLost();
+      session_.Milestone(fmt::format("boss {}", std::ranges::count(Save().TrainParts, true)));
+      Battle(*Menu().StartBossButton->button);
+      boss_beat_him_ = session_.WavesLost() > lost;
+    } else if (IsWaveOfUse()) {
+      Battle(*Menu().StartWaveButton);
+    }
+  }
+}
+
+void Campaign::FollowTutorial() {
+  const game::Tutor& tutor = *game::Tutor::Current();
+  const int step = static_cast<int>(tutor.curStep);
+  const auto need_of = [&](int later_step) { return tutor.Steps[later_step]->Require<game::SetResourses>().NeedToBuild(); };
+  session_.Doing(fmt::format("do tutorial step {}", step));
+  switch (tutor.curStep) {
+    case TutorStep::OpenFirstFance:
+    case TutorStep::OpenSecondFireFance:
+      if (const auto& gate = tutor.extraTarget[step]; gate && Held(ResoursesType::Lighter) >= gate->Require<game::SetResourses>().NeedToBuild()) {
+        builder_.Build(*gate->Require<game::SetResourses>().building);
+      } else if (step == 0) {
+        pilot_.WalkTo(tutor.Steps[step]->Position());
+        pilot_.Wait(2);
+      } else {
+        Battle(*Menu().StartWaveButton);
+      }
+      break;
+    case TutorStep::OpenFirstBox:
+      if (CanReach(tutor.Steps[step]->Position())) pilot_.WalkTo(tutor.Steps[step]->Position());
+      pilot_.Wait(4);
+      break;
+    case TutorStep::WoodMining:
+      builder_.Gather(ResoursesType::Log, game::RunningLevel()->SawMill->NeedToBuild());
+      break;
+    case TutorStep::MoveToSawmill:
+      builder_.VisitSawMill(1);
+      break;
+    case TutorStep::MakeBoards:
+    case TutorStep::MakeBoardsWeaponShop:
+    case TutorStep::MakeBoardsCornFarm:
+      builder_.Gather(ResoursesType::Board, std::max(need_of(step + 1), Held(ResoursesType::Board) + 1));
+      break;
+    case TutorStep::FarmGearsTower:
+    case TutorStep::FarmGears:
+      builder_.Gather(ResoursesType::Gear, need_of(step + 1));
+      break;
+    case TutorStep::BuyLumberJack:
+      shopper_.CollectFood();
+      shopper_.BuyUpgrades();
+      break;
+    case TutorStep::FarmMoney:
+    case TutorStep::FarmDinamitTrain:
+    case TutorStep::FarmDinamitFourFireFance:
+    case TutorStep::FarmDinamitFiveFireFance:
+      builder_.Repair();
+      shopper_.BuyUpgrades();
+      Battle(*Menu().StartWaveButton);
+      break;
+    default:
+      BuildTarget(step);
+  }
+}
+
+void Campaign::BuildTarget(int step) {
+  const auto& target = game::Tutor::Current()->Steps[step];
+  if (!target || !target->IsActive()) return;
+  game::Building& building = *target->Require<game::SetResourses>().building;
+  const bool takes_dynamite = building.Sibling<game::Gate>() != nullptr;
+  if (!builder_.Build(building) && takes_dynamite) Battle(*Menu().StartWaveButton);
+}
+
+void Campaign::TendTheBase() {
+  shopper_.TakeOffers();
+  while (builder_.Repair()) continue;
+  FreeCaptives();
+  if (WaveNumber() % 2 == 0) shopper_.CollectFood();
+  shopper_.BuyUpgrades();
+  shopper_.BuyChests();
+  shopper_.ChooseWeapon();
+  AllowSeconds(kSecondsBetweenWaves);
+  shopper_.UpgradeTraps();
+  while (builder_.BuildSomething() && session_.GameSeconds() < builder_.deadline) shopper_.TakeOffers();
+}
+
+void Campaign::FreeCaptives() {
+  const auto waiting = [](const game::Cow& captive) {
+    if (captive.Sibling<game::DogSaver>()) return !Save().SaveDog.Value();
+    return !captive.Sibling<game::RepairSaver>() || !Save().SaveRepaidMan[0];
+  };
+  for (const auto& captive : Around(captives_, waiting)) {
+    if (!captive || !CanReach(captive->Position())) continue;
+    session_.Doing("free " + captive->Owner().Name());
+    if (captive->enemys > 0) pilot_.WalkTo(captive->Position(), 18);
+    pilot_.Fight([] { return EnemiesWithin(28).empty() || game::Hero()->IsDead; });
+    if (captive) pilot_.WalkTo(captive->Position(), 2);
+    pilot_.Wait(1);
+  }
+}
+
+bool Campaign::OpenBossBox() {
+  const auto boxes = FindAll<game::BossBox>();
+  if (boxes.empty()) return false;
+  session_.Doing("open the boss's box");
+  const engine::Ref<game::BossBox> box = boxes.front();
+  pilot_.WalkTo(box->Position(), 1.5F);
+  if (!pilot_.WaitFor([&] { return !box; }, 6)) pilot_.StepOff();
+  pilot_.Wait(5);
+  return true;
+}
+
+void Campaign::DeliverParts() {
+  const game::GameScene& level = *game::RunningLevel();
+  const bool for_train = HasPartToDeliver(0, game::kTrainPartCount - 1);
+  if (!for_train && !HasPartToDeliver(game::kTrainPartCount, game::kLastPart)) return;
+  const engine::Vec3 place = for_train ? level.Train->marker->Position() : content::PadOf(*level.Elevator).Position();
+  if (!CanReach(place)) return;
+  session_.Doing("deliver a part");
+  pilot_.WalkTo(place);
+  pilot_.Wait(2);
+}
+
+bool Campaign::Travel() {
+  const game::GameScene& level = *game::RunningLevel();
+  if (level.World == game::World::First) {
+    // He leaves only once the farm is finished.
+    if (!game::IsTrainReady() || builder_.HasProjects()) return false;
+    session_.Doing("take the train");
+    pilot_.WalkTo(level.Train->marker->Position() - engine::kForward * 8.0F);
+    pilot_.WalkTo(level.Train->marker->Position());
+    pilot_.Wait(1.5F);
+    if (session_.Push(*Menu().TrainUI->MoveTrainUI)) pilot_.WaitFor([] { return IsReached(Goal::kTrain); }, 20);
+    return true;
+  }
+  if (!Save().PartsInTrain[game::kLastPart] || builder_.HasProjects() || Held(ResoursesType::Lighter) < kDynamiteForTheMine ||
+      level.Elevator->GameEventStatus != game::GameEventStatus::Finished) {
+    return false;
+  }
+  AllowSeconds(kSecondsBetweenWaves);
+  builder_.Gather(ResoursesType::Log, kWoodForTheMine);
+  session_.Doing("take the elevator");
+  pilot_.StepOff();
+  pilot_.WalkTo(content::PadOf(*level.Elevator).Position());
+  pilot_.Wait(1.5F);
+  session_.Push(*Menu().ElevatorUI->MoveToMine);
+  return true;
+}
+
+bool Campaign::IsWaveOfUse() const {
+  const int last_part = Save().World.Value() == game::World::First ? game::kTrainPartCount - 1 : game::kLastPart;
+  return !Save().TrainParts[last_part] || !builder_.HasProjects();
+}
+
+void Campaign::Battle(const engine::Component& button) {
+  const auto doors = Around(builder_.Buildings(), [](const game::Building& door) { return door.IsBuild && door.Sibling<game::Door>(); });
+  // Most enemies come from the north, so he waits behind the northernmost door.
+  const auto front = std::ranges::min_element(doors, {}, [](const auto& door) { return door->Position().x; });
+  std::optional<engine::Vec3> post;
+  if (front != doors.end()) post = (*front)->Position() + engine::kRight * 10.0F;
+
+  session_.Doing(fmt::format("fight at wave {}", WaveNumber()));
+  if (post) pilot_.WalkTo(*post, 2);
+  pilot_.Wait(0.3F);
+  if (!session_.Push(button)) return;
+  pilot_.Fight([] { return !game::InBattle(); }, post);
+  pilot_.Wait(1.5F);
+}
+
+void Campaign::WorkTheMine() {
+  const auto nests = Around(FindAll<game::Spawner>(), [](const game::Spawner& nest) { return !nest.IsDestroy && nest.undergroundDoor->IsBuild; });
+  if (!nests.empty()) {
+    session_.Doing("destroy a nest");
+    const engine::Ref<game::Spawner> nest = nests.front();
+    pilot_.Fight([&] { return nest->IsDestroy; }, nest->Position());
+    pilot_.Fight([] { return EnemiesWithin(12).empty(); });
+    pilot_.Wait(3);
+    return;
+  }
+  const auto affordable = Around(builder_.Buildings(), [](const game::Building& building) {
+    return !building.IsBuild && building.SetResourses->IsActive() && CanReach(building.SetResourses->Position()) &&
+           Held(building.SetResourses->Type) >= building.NeedToBuild();
+  });
+  if (!affordable.empty()) {
+    const bool rail = affordable.front()->Sibling<game::TrainTrack>() != nullptr;
+    builder_.Build(*affordable.front());
+    pilot_.Wait(3);
+    if (rail) RideTrolley();
+    return;
+  }
+  session_.Doing("take the lift");
+  pilot_.WalkTo(content::PadOf(*FindAll<game::Lift>().front()).Position());
+  pilot_.Wait(0.5F);
+  session_.Push(*Menu().LiftUI);
+}
+
+void Campaign::RideTrolley() {
+  const game::Trolley& trolley = *game::RunningLevel()->Trolley;
+  session_.Doing("ride the trolley");
+  pilot_.WalkTo(trolley.marker->Position());
+  pilot_.Wait(0.5F);
+  if (session_.Push(*Menu().TrolleyUI)) pilot_.WaitFor([] { return game::Hero()->IsActive(); }, 30);
+}
+
+}  // namespace bot

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "bot/album.h"
+#include "engine/scene/component.h"
+#include "support/game/game_harness.h"
+
+namespace game {
+class GameScene;
+}
+
+namespace bot {
+
+enum class Goal { kTutorial, kTrain, kMine, kEnd };
+
+struct Options {
+  std::filesystem::path data_dir;
+  std::uint64_t seed = 1;
+  Goal until = Goal::kEnd;
+  bool adverts = true;
+  float restart_every = 0;  // Seconds of game time; 0 for never.
+  float monkey_minutes = 0;
+  std::filesystem::path shots;
+  bool verbose = false;
+};
+
+/// Thrown out of whatever the bot is doing when the level that it was doing it in is gone.
+struct LevelChanged {};
+
+class Stuck : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The running game and the one thumb that plays it. It keeps the score, and restarts the game when that is due.
+class Session : public support::GameHarness {
+ public:
+  explicit Session(const Options& session_options);
+
+  const Options options;
+
+  /// Plays one frame. Throws `LevelChanged` and `Stuck`.
+  void Tick();
+
+  /// Plays on until there is a level with a hero in it.
+  void AwaitLevel();
+
+  /// Holds the stick toward a direction of the world, fully for a length of 1, for one frame.
+  void Steer(engine::Vec3 direction);
+  void LetGo();
+
+  /// Taps the button that is on an element, in it or nearest around it. False if it is off, hidden or covered.
+  bool Push(engine::Object& element);
+  bool Push(const engine::Component& element) { return Push(element.Owner()); }
+
+  /// The same for the descendant of that name.
+  bool Push(const engine::Component& screen, std::string_view name);
+
+  /// Notes what the bot is about, for the account of where it got stuck.
+  void Doing(std::string errand);
+
+  /// Prints the time, the level and the stock after a caption.
+  void Milestone(std::string_view caption);
+
+  /// Over all restarts.
+  double GameSeconds() const { return game_seconds_; }
+  int WavesWon() const { return waves_won_; }
+  int WavesLost() const { return waves_lost_; }
+  void CountLoss() { ++waves_lost_; }
+
+  void ForgiveIdleness() { idle_frames_ = 0; }
+
+ private:
+  void Feed(bool down, engine::Vec2 point);
+  void KeepScore();
+
+  Album album_;
+  engine::Ref<game::GameScene> level_;
+  std::optional<engine::Vec2> stick_origin_;
+  std::string errand_;
+  double game_seconds_ = 0;
+  double next_restart_;
+  std::optional<int> last_wave_;
+  int waves_won_ = 0;
+  int waves_lost_ = 0;
+  int progress_ = 0;
+  int idle_frames_ = 0;
+};
+
+}  // namespace bot
