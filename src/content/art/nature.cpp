@@ -79,6 +79,30 @@ Model Tuft(Color color) {
   return model;
 }
 
+Model Fern(Color color) {
+  Model model;
+  model.Polygon({{0, 0, 0}, {-0.32F, 0.8F, 0.7F}, {0, 0.75F, 1.45F}, {0.32F, 0.8F, 0.7F}}, color)
+      .Around(6)
+      .Mottle(0.1F);
+  model.Cone({}, 0.3F, 1.2F, color.Shaded(1.1F), 3);
+  return model;
+}
+
+Model Sunflower() {
+  Model model;
+  model.Cone({}, 0.13F, 2, kLeafDark, 3);
+  model.Cone({0, 0.5F, 0}, 0.2F, 0.7F, kLeaf, 3).Turn({55, 0, 0}).MirrorZ();
+  model.Cone({0, 1.8F, 0}, 0.62F, 0.08F, kGold, 7).Turn({0, 0, -15});
+  model.Cone({0, 1.87F, 0}, 0.3F, 0.1F, kWoodDark, 5).Turn({0, 0, -15});
+  return model;
+}
+
+Model Stump() {
+  Model model;
+  model.Lathe({}, {{0.85F, 0}, {0.58F, 0.25F}, {0.55F, 0.6F}}, kWoodDark, 6).Paint(engine::kUp, kWoodLight);
+  return model;
+}
+
 Model Flowers(Color color) {
   Model flower;
   flower.Cone({}, 0.1F, 0.55F, kLeafDark, 3);

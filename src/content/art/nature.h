@@ -18,6 +18,9 @@ Model Crystals(Color color);
 
 // Small enough to walk through.
 Model Tuft(Color color);
+Model Fern(Color color);
+Model Sunflower();
+Model Stump();
 Model Flowers(Color color);
 Model Pebbles(Color color);
 Model Mushrooms(Color cap, bool glowing = false);

@@ -20,7 +20,9 @@ Biome Woodland() {
           .low = {nature::Bush(kLeaf), nature::Bush(kLeafDark), nature::Bush(Color::Hex(0x55ad48)),
                   nature::Bush(kLeafDark), nature::Boulder(kStone)},
           .clutter = {tuft, tuft, tuft, tuft, tuft, tuft, nature::Flowers(engine::kWhite), nature::Flowers(kGold),
-                      nature::Flowers(kPink), nature::Pebbles(kStone), nature::Mushrooms(kRed)}};
+                      nature::Flowers(kPink), nature::Pebbles(kStone), nature::Mushrooms(kRed)},
+          .weeds = {nature::Fern(kLeafDark), nature::Fern(kLeaf), nature::Fern(kLeafDark), nature::Sunflower(),
+                    nature::Stump(), nature::Flowers(kPink), nature::Flowers(engine::kWhite)}};
 }
 
 Biome Canyon() {
@@ -37,7 +39,9 @@ Biome Canyon() {
           .low = {nature::Boulder(kRust), nature::Boulder(kRust.Shaded(1.12F)), nature::Bush(kAmber),
                   nature::Bush(kCrimson), nature::Cactus()},
           .clutter = {tuft, tuft, tuft, tuft, nature::Pebbles(kRust), nature::Pebbles(kRust), nature::Tuft(kCrimson),
-                      nature::Flowers(kEmber), nature::Bones()}};
+                      nature::Flowers(kEmber), nature::Bones()},
+          .weeds = {nature::Fern(kCrimson), nature::Fern(kAmber), nature::Fern(Color::Hex(0x8fa650)), nature::Stump(),
+                    nature::Bones()}};
 }
 
 Biome Cavern() {
@@ -53,7 +57,8 @@ Biome Cavern() {
           .low = {nature::Boulder(kRock), nature::Boulder(kRock.Shaded(1.2F)), nature::Stalagmite(kRock.Shaded(1.3F)),
                   nature::Boulder(kRock), nature::Crystals(kCrystal), nature::Crystals(kIce)},
           .clutter = {pebbles, pebbles, pebbles, pebbles, pebbles, nature::Mushrooms(kIce, true),
-                      nature::Mushrooms(kCrystal, true), nature::Bones()}};
+                      nature::Mushrooms(kCrystal, true), nature::Bones()},
+          .weeds = {pebbles}};
 }
 
 }  // namespace content

@@ -22,6 +22,9 @@ struct Biome {
 
   /// Strewn over open ground.
   std::vector<Model> clutter;
+
+  /// Grows knee-high where a building will one day stand.
+  std::vector<Model> weeds;
 };
 
 Biome Woodland();

@@ -5,6 +5,7 @@
 #include "base/power/building_new_build.h"
 #include "base/power/transformator.h"
 #include "content/art/props.h"
+#include "content/levels/plot.h"
 #include "content/templates/actors/hero.h"
 #include "content/templates/base/gates.h"
 #include "content/templates/base/generator.h"
@@ -20,7 +21,6 @@ namespace content {
 namespace {
 
 constexpr float kGateWidth = 16;
-constexpr float kPlotWidth = 8.5F;
 constexpr float kPropHeight = 4;
 
 }  // namespace
@@ -88,7 +88,9 @@ void Layout::Windmill(Vec3 at) {
 }
 
 void Layout::Trample(const engine::Component& building) {
-  land.paths.Lane({building.Position(), PadOf(building).Position()}, kPlotWidth);
+  const Vec3 pad = PadOf(building).Position();
+  land.bare.Lane({building.Position(), pad}, kPlotWidth);
+  AddPlot(root, building.Owner(), pad, biome);
 }
 
 void FurnishController(Object& root, game::GameScene& scene) {

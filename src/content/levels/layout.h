@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/art/model.h"
+#include "content/levels/biomes.h"
 #include "content/levels/landscape.h"
 #include "content/templates/base/site.h"
 #include "core/level/game_scene.h"
@@ -26,15 +27,16 @@ class Layout {
     Object& object;
   };
 
-  Layout(Object& level_root, game::GameScene& controller, game::World of_world)
-      : root(level_root), scene(controller), world(of_world) {}
+  Layout(Object& level_root, game::GameScene& controller, game::World of_world, Biome of_biome)
+      : root(level_root), scene(controller), world(of_world), biome(std::move(of_biome)) {}
 
   Object& root;
   game::GameScene& scene;
   const game::World world;
+  const Biome biome;
   LandPlan land;
 
-  /// Wears the ground bare under a building and its pad, and hands the building on.
+  /// Gives a building its plot, and hands it on.
   template <class T>
   T& Plot(T& building) {
     Trample(building);

@@ -111,7 +111,7 @@ void AddRails(Layout& layout, game::GameSceneUnderground& scene) {
 
 void BuildMine(Object& root) {
   auto& scene = AddController<game::GameSceneUnderground>(root);
-  Layout layout(root, scene, game::World::Second);
+  Layout layout(root, scene, game::World::Second, Cavern());
   Light(root);
   AddHall(layout, scene);
   int nests = 0;
@@ -120,7 +120,7 @@ void BuildMine(Object& root) {
     nests += kNestsBehindDoor[stage];
   }
   AddRails(layout, scene);
-  static const Landscape cavern(layout.land, Cavern());
+  static const Landscape cavern(layout.land, layout.biome);
   cavern.AddTo(root);
 }
 

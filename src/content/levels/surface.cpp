@@ -21,14 +21,14 @@ void BuildSurface(Object& root) {
   scene.Train = AddTrain(root, *scene.Player,
                          {At(kRailwayEast, kFarmStationNorth), At(kRailwayEast, kCanyonStationNorth)}, Side::kLeft);
 
-  Layout farm(root, scene, game::World::First);
+  Layout farm(root, scene, game::World::First, Woodland());
   LayOutFarm(farm);
-  static const Landscape woodland(farm.land, Woodland());
+  static const Landscape woodland(farm.land, farm.biome);
   woodland.AddTo(root);
 
-  Layout canyon(root, scene, game::World::Second);
+  Layout canyon(root, scene, game::World::Second, Canyon());
   LayOutCanyon(canyon);
-  static const Landscape cliffs(canyon.land, Canyon());
+  static const Landscape cliffs(canyon.land, canyon.biome);
   cliffs.AddTo(root);
 }
 

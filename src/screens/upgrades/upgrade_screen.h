@@ -57,11 +57,13 @@ struct UpgradeRow {
 
 /// A walk-in screen that sells levels of two upgrades.
 class UpgradeScreen : public UIForm {
+ public:
+  virtual std::array<UpgradeRow, 2> Rows() = 0;
+
  protected:
   /// With a placement, leaving after a purchase requests that interstitial.
   explicit UpgradeScreen(std::string_view placement = {}) : placement_(placement) {}
 
-  virtual std::array<UpgradeRow, 2> Rows() = 0;
   virtual void RefreshButtons() {}
 
   /// Takes the price, raises the level and saves. True when the caller has a purchase to apply.
