@@ -1,0 +1,77 @@
+#include "content/art/icons.h"
+#include "content/art/palette.h"
+#include "content/screens/hud/hud.h"
+#include "content/screens/hud/parts.h"
+#include "core/book/tutorial_book.h"
+#include "core/book/tutorial_item.h"
+#include "core/forms/world_arranged_form.h"
+#include "engine/animation/clip_player.h"
+#include "screens/battle/pointers_ui.h"
+
+namespace content::hud {
+
+namespace {
+
+using ui::At;
+namespace anchor = ui::anchor;
+
+/// The indicators' rectangle keeps this far from the screen's edge, so that they show whole.
+constexpr float kPointerMargin = 90;
+
+/// Stays upright while its parent turns.
+class Upright : public engine::Component {
+  engine::HookOrder Order() const override { return {.late = 30}; }
+  void EachLateFrame() override { Owner().SetRotation(engine::kNoRotation); }
+};
+
+void BuildIndicator(Object& root) {
+  root.Add<engine::UiRect>().Place(At(anchor::kBottomLeft, 0, 0, 112, 112));
+  Hidden<game::PointerTargetArrow>(root);
+  ui::Picture(root, icons::Arrow(), At(56, 0, 76, 76), ui::kScarlet);
+  Object& disc = ui::Disc(root, At(-10, 0, 112, 112), palette::kInk).Owner();
+  ui::Disc(disc, ui::Inside(6), ui::kScarlet);
+  ui::Throb(ui::Picture(disc, icons::Dynamite(), ui::Inside(12)).Owner());
+  disc.Add<Upright>();
+}
+
+game::WorldArrangedForm& AddFinger(Object& book, float degrees) {
+  Object& object = ui::Group(book, "finger", At(anchor::kBottomLeft, 0, 0, 0, 0));
+  ui::Hand(object, {}, degrees);
+  auto& finger = Hidden<game::WorldArrangedForm>(object);
+  finger.rectTransform = object.Require<engine::UiRect>();
+  return finger;
+}
+
+game::TutorialItem& AddMoveHint(Object& layer) {
+  static const engine::SharedClip steer = engine::Clip::Loop(2.6F).Move(
+      "thumb", {{0, {}}, {0.2F, {0, 85, 0}}, {0.42F, {85, 10, 0}}, {0.72F, {-85, 10, 0}}});
+  Object& hint = ui::Group(layer, "move hint", At(anchor::kBottom, 0, 470, 0, 0));
+  ui::Disc(hint, At(0, 0, 280, 280), engine::kWhite.WithAlpha(0.55F));
+  ui::Disc(hint, At(0, 0, 256, 256), palette::kInk.WithAlpha(0.3F));
+  ui::Label(hint, "DRAG TO MOVE", At(0, 196, 600, 64), 60);
+  Object& thumb = ui::Group(hint, "thumb", At(0, 0, 0, 0));
+  ui::Disc(thumb, At(0, 0, 116, 116), engine::kWhite);
+  ui::Picture(thumb, icons::Hand(), {.pivot = icons::kFingertip, .size = {190, 190}})
+      .Owner()
+      .SetLocalRotation(engine::Euler(0, 0, 25));
+  hint.Add<engine::ClipPlayer>(steer).real_time = true;
+  return Hidden<game::Tutorial_Simple>(hint);
+}
+
+}  // namespace
+
+void AddPointers(Object& layer, game::MenuUI& menu) {
+  menu.PointersUI = Hidden<game::PointersUI>(ui::Group(layer, "pointers", ui::Inside(kPointerMargin)));
+  menu.PointersUI->pointerTemplate = {"indicator", BuildIndicator};
+}
+
+// The level's own tutorial teaches the game, so the book has no pages.
+void AddHints(Object& layer, game::MenuUI& menu) {
+  auto& book = Hidden<game::TutorialBook>(ui::Group(layer, "book"));
+  book.FingerLeft = AddFinger(book.Owner(), -25);
+  book.FingerRight = AddFinger(book.Owner(), 25);
+  menu.TutorialBook = book;
+  menu.TutorialHint = AddMoveHint(layer);
+}
+
+}  // namespace content::hud

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "content/art/theme.h"
+
+namespace content::hud {
+
+using engine::Object;
+
+/// Adds a form to the object, which starts switched off.
+template <class Form>
+Form& Hidden(Object& object) {
+  object.SetActive(false);
+  return object.Add<Form>();
+}
+
+/// Switches the object off and hands it back.
+Object& Off(Object& object);
+
+/// A list that hangs from a point and closes up over what is hidden.
+Object& Column(Object& parent, std::string name, engine::Vec2 from, engine::Vec2 offset, engine::Vec2 cell, float gap);
+
+struct Ratio {
+  ui::Text& have;
+  ui::Text& need;
+};
+
+/// "have / need", centred on the stroke. Hiding `have` hides all of it.
+Ratio AddRatio(Object& parent, engine::Vec2 at, float width, float size);
+
+/// The game's name over a picture of the hero.
+void AddEmblem(Object& parent, float y);
+
+engine::Sprite HeroIcon();
+engine::Sprite TrainIcon();
+engine::Sprite LiftIcon();
+engine::Sprite TrolleyIcon();
+engine::Sprite RailIcon();
+
+}  // namespace content::hud
