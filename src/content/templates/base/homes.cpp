@@ -29,7 +29,7 @@ using namespace palette;
 using namespace architecture;
 
 constexpr Vec3 kHouseSize{6, 4, 6};
-constexpr int kHealth = 100;
+constexpr int kHealth = 60;
 constexpr int kRepairCost = 20;
 constexpr Vec3 kCot{-4, 0, kPadDistance};
 constexpr Vec3 kStovePipe{-1.8F, 0, -1.4F};
