@@ -69,22 +69,22 @@ game::InventoryButton& AddSlot(Object& panel, game::InventoriUI& form, int gun) 
   return view;
 }
 
-ui::Text& AddStat(Object& panel, float x, const Sprite& icon, const std::string& name) {
-  Object& plate = ui::Plate(panel, At(anchor::kTop, x, -134, 296, 110)).Owner();
-  ui::Picture(plate, icon, At(anchor::kLeft, 56, 0, 84, 84));
-  ui::Note(plate, name, At(46, 27, 176, 34), 30);
-  return ui::Label(plate, "", At(46, -18, 176, 50), 48);
+ui::Text& AddStat(Object& panel, float column, const Sprite& icon, const std::string& name) {
+  Object& plate = ui::Plate(panel, At(anchor::kTop, (column - 1.5F) * 236, -136, 226, 116)).Owner();
+  ui::Picture(plate, icon, At(-80, 28, 46, 46));
+  ui::Note(plate, name, At(28, 28, 150, 34), 32, TextAlign::kLeft);
+  return ui::Label(plate, "", At(0, -22, 200, 50), 48);
 }
 
 /// It leaves the upper half to the weapon stand, which the level's own camera shows.
 game::InventoriUI& AddInventory(Object& layer) {
   auto& form = AddScreen<game::InventoriUI>(layer, "weapons");
   ui::Backdrop(form.Owner(), engine::kClear);
-  Object& panel = AddSheet(form.Owner(), 880, "", ui::kBlue);
-  form.Special = ui::Ribbon(panel, "", At(anchor::kTop, 0, 0, 660, 120), ui::kOrange);
-  form.Damag = AddStat(panel, -310, icons::Swords(), "Damage");
-  form.Aspd = AddStat(panel, 0, icons::Speed(), "Fire rate");
-  form.Range = AddStat(panel, 310, icons::Target(), "Range");
+  Object& panel = AddSheet(form.Owner(), 880, "WEAPONS", ui::kOrange);
+  form.Damag = AddStat(panel, 0, icons::Swords(), "Damage");
+  form.Aspd = AddStat(panel, 1, icons::Speed(), "Fire rate");
+  form.Range = AddStat(panel, 2, icons::Target(), "Range");
+  form.Special = AddStat(panel, 3, icons::Star(), "Trait");
   for (int gun = 0; gun < kGunCount; ++gun) form.buttons.emplace_back(AddSlot(panel, form, gun));
 
   form.updute = ui::TextButton(panel, "UPGRADE", At(anchor::kBottom, 0, 116, 460, 140));
