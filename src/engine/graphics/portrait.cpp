@@ -67,6 +67,22 @@ void Rasterize(const Face& face, Bitmap& picture, std::vector<float>& depths) {
   }
 }
 
+/// Draws a thin line wherever a surface passes behind a much nearer one.
+void InkOverlaps(Bitmap& picture, const std::vector<float>& depths, Color ink) {
+  constexpr int kWidth = 2 * kOversampling;
+  const int side = picture.Width();
+  const float gap = static_cast<float>(side) * 0.05F;
+  for (int y = kWidth; y < side - kWidth; ++y) {
+    for (int x = kWidth; x < side - kWidth; ++x) {
+      const int here = y * side + x;
+      if (depths[here] == kInfinity) continue;
+      const float nearest = std::min(
+          {depths[here - kWidth], depths[here + kWidth], depths[here - kWidth * side], depths[here + kWidth * side]});
+      if (nearest < depths[here] - gap) picture.Blend(x, y, ink.WithAlpha(0.55F));
+    }
+  }
+}
+
 Bitmap Paint(const Mesh& mesh, const PortraitStyle& style) {
   const int side = style.size * kOversampling;
   std::vector<Face> faces = Posed(mesh, style);
@@ -75,7 +91,10 @@ Bitmap Paint(const Mesh& mesh, const PortraitStyle& style) {
   Bitmap picture(side, side);
   std::vector<float> depths(side * side, kInfinity);
   for (const Face& face : faces) Rasterize(face, picture, depths);
-  if (style.outline > 0) picture.Outline(style.outline * kOversampling, style.ink);
+  if (style.outline > 0) {
+    InkOverlaps(picture, depths, style.ink);
+    picture.Outline(style.outline * kOversampling, style.ink);
+  }
   return picture.Resized(style.size, style.size);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr Vec2 kBigCard{360, 470};
 constexpr Vec2 kSmallCard{220, 287};
-constexpr Color kNight = Color::Hex(0x241c45, 0.97F);
+constexpr Color kNight = Color::Hex(0x241c45);
 
 /// In its own colour rather than tinted, since the overview takes over a card's sprite alone.
 Sprite CardBack(Color color) {

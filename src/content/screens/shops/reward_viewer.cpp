@@ -26,7 +26,7 @@ game::WinReward& AddStage(Object& scene) {
   auto& camera = eye.Add<engine::Camera>();
   camera.inset = camera.orthographic = true;
   camera.far_distance = 20;
-  camera.lighting = engine::Lighting{.sun_direction = {-0.3F, -0.6F, -0.75F}, .ground = {0.45F, 0.4F, 0.5F}};
+  camera.lighting = engine::Lighting{.sun_direction = {-0.5F, -0.75F, -0.45F}, .ground = {0.3F, 0.22F, 0.36F}};
   reward.camera = camera;
   return reward;
 }
@@ -85,6 +85,7 @@ shops::ChestViewer shops::AddChestViewer(Object& parent, const ui::Placement& pl
   game::WinReward& reward = *viewer.form.WinReward;
   for (int kind = 0; kind < chests::kKindCount; ++kind) {
     Object& item = Hidden(reward.Models->AddChild("item", {0, -1.05F, 0}));
+    item.SetLocalScale(0.92F);
     item.SetLocalRotation(engine::Euler(0, -20, 0));
     Show(Show(item, "chest", chests::Tub(kind).Build()), "lid", chests::Lid(kind).Build(), chests::kHinge);
     auto& animator = item.Add<engine::Animator>(moves);

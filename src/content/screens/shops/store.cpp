@@ -59,7 +59,7 @@ Sprite Heap(Model (*item)(), int rows) {
     for (int row = 0; row < rows; ++row) {
       const auto rise = static_cast<float>(row);
       const auto across = static_cast<float>(rows - row);
-      heap.Add(item(), {(1 - across) * 0.42F, rise * 0.6F, rise * -0.5F}).Repeat(rows - row, {0.84F, 0, 0.05F});
+      heap.Add(item(), {(1 - across) * 0.42F, rise * 0.6F, rise * -0.6F}).Repeat(rows - row, {0.84F, 0, 0.3F});
     }
     return heap;
   };
@@ -117,7 +117,7 @@ void AddDiamondPacks(Shelves& shelves, GamePurchase& form) {
   AddFreeDiamonds(shelves, form);
   int rows = 0;
   for (const auto& [product, take] : packs) {
-    const Offer offer = AddOffer(shelves.Page(), shelves.Next(3), ui::kPurple, std::to_string(product.diamonds),
+    const Offer offer = AddOffer(shelves.Page(), shelves.Next(3), ui::kBlue, std::to_string(product.diamonds),
                                  Heap(items::PurchaseDiamond, ++rows));
     form.Buttons.push_back(AddStoreButton(offer.root, OfferButtonPlace(offer), form, product, take));
   }

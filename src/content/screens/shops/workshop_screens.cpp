@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/art/icons.h"
+#include "content/art/palette.h"
 #include "content/art/trap_models.h"
 #include "content/screens/shops/parts.h"
 #include "screens/hud/menu_ui.h"
@@ -26,7 +27,7 @@ ui::Text& AddPurse(Object& panel, const Sprite& currency) {
 }
 
 Object& AddLock(Object& row) {
-  Object& cover = ui::Plate(row, ui::Inside(), ui::kSmoke.WithAlpha(0.86F)).Owner();
+  Object& cover = ui::Plate(row, ui::Inside(), palette::kSlate).Owner();
   cover.Require<engine::UiRect>().blocks_pointer = true;
   ui::Picture(cover, icons::Lock(), At(-220, 0, 110, 110));
   ui::Label(cover, "Found in the canyon", At(90, 0, 480, 60), 46);
