@@ -47,6 +47,12 @@ Model CornPlant() {
   return plant;
 }
 
+Model Churn() {
+  Model churn;
+  churn.Lathe({}, {{0.38F, 0}, {0.38F, 0.7F}, {0.24F, 1.1F}}, engine::kWhite, 5).Paint(engine::kUp, kDenim);
+  return churn;
+}
+
 Facade Field() {
   Facade farm;
   Model& body = farm.body;
@@ -134,13 +140,14 @@ game::CornFarm& AddCornFarm(Object& parent, const Site& site) {
 
 game::MilkFarm& AddMilkFarm(Object& parent, const Site& site) {
   static const Look look(Dairy());
-  static const Mesh churn = items::Milk().Build();
+  static const Mesh churn = Churn().Build();
+  static const Mesh bottle = items::Milk().Build();
   auto& farm = AddBuilding<game::MilkFarm>(parent, fmt::format("milk_farm_{}", site.index), site);
   farm.spawnTime = kMilkSeconds;
   farm.resourcCount = kMilkPerCow;
   farm.cost = 10;
-  farm.milkObj = FlyingItem(churn);
-  AddSolid(farm.Owner(), {14, 3, 7});
+  farm.milkObj = FlyingItem(bottle);
+  AddPlot(farm, {14, 3, 7});
   const Vec3 pad = AddWalkInPad(farm.Owner()).LocalPosition();
   AddDropPoint(farm, pad, site.resource);
 
@@ -154,7 +161,7 @@ game::MilkFarm& AddMilkFarm(Object& parent, const Site& site) {
     farm.cowsModels.emplace_back(stall);
   }
   for (int i = 0; i < kStalls * kMilkPerCow; ++i) {
-    farm.milk.emplace_back(AddCrop(model, churn, {-0.57F * static_cast<float>(i), 0.85F, i % 2 == 0 ? 3.15F : 2.65F}));
+    farm.milk.emplace_back(AddCrop(model, churn, {-0.57F * static_cast<float>(i), 0.35F, i % 2 == 0 ? 3.15F : 2.65F}));
   }
   return farm;
 }

@@ -85,6 +85,16 @@ engine::Collider& AddSolid(Object& parent, Vec3 size, Vec3 base) {
   return parent.AddChild("solid", base).Add<engine::BoxCollider>(size, Vec3(0, size.y / 2, 0));
 }
 
+void AddPlot(game::Building& building, Vec3 size) {
+  const Vec3 corner{size.x / 2, 0, size.z / 2};
+  Model stakes;
+  stakes.Block(corner, {0.32F, 1.3F, 0.32F}, kWood).Paint(engine::kUp, kEmber).MirrorX().MirrorZ();
+  stakes.Box({0, 0.9F, corner.z}, {size.x, 0.11F, 0.11F}, kCream).MirrorZ();
+  stakes.Box({corner.x, 0.9F, 0}, {0.11F, 0.11F, size.z}, kCream).MirrorX();
+  building.HideObjects.emplace_back(Show(building.Owner(), "stakes", stakes.Build()));
+  AddSolid(building.Owner(), size);
+}
+
 void AddZone(Object& object, Vec2 size, Vec3 base) {
   constexpr float kHeight = 4;
   object.SetLayer(game::layers::kZone);

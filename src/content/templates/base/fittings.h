@@ -58,6 +58,9 @@ Object& Hidden(Object& object);
 /// An obstacle that stands on `base`, on an object of its own.
 engine::Collider& AddSolid(Object& parent, Vec3 size, Vec3 base = engine::kZero);
 
+/// A building's obstacle, staked out with a rope until the building is there.
+void AddPlot(game::Building& building, Vec3 size);
+
 /// Makes the object itself answer to friends within that much ground.
 void AddZone(Object& object, Vec2 size, Vec3 base = engine::kZero);
 

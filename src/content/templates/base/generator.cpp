@@ -71,7 +71,7 @@ Object& AddWorks(Object& model) {
 game::Transformator& AddGenerator(Object& parent, const Site& site, int repair_cost, int hp) {
   static const Look look(Housing());
   auto& generator = AddBuilding<game::Transformator>(parent, fmt::format("generator_{}", site.index), site);
-  AddSolid(generator.Owner(), {6, 3, 5});
+  AddPlot(generator, {6, 3, 5});
   AddDropPoint(generator, AddWalkInPad(generator.Owner()).LocalPosition(), game::ResoursesType::Gear);
   MakeRepairable(generator, hp, repair_cost);
 

@@ -124,7 +124,7 @@ T& AddSeat(game::EatingPlace& place, Vec3 at, float yaw) {
 
 /// The solid, the pad and the repair that kitchen and dog house have alike.
 Object& FitOut(game::EatingPlace& place, const Look& look, Vec3 size, int repair_cost) {
-  AddSolid(place.Owner(), size);
+  AddPlot(place, size);
   place.WaitPoint = AddWalkInPad(place.Owner());
   MakeRepairable(place, kHealth, repair_cost);
   AddWreckage(*place.RepairPanel, {0, size.y, -kPadDistance}).SetActive(true);
@@ -157,7 +157,7 @@ game::FermerHouse& AddHotel(Object& parent, const Site& site, int rooms, game::W
   hotel.Max = rooms;
   hotel.World = world;
   hotel.plus = tokens::Plus();
-  AddSolid(hotel.Owner(), kHouseSize);
+  AddPlot(hotel, kHouseSize);
   hotel.Door = AddWalkInPad(hotel.Owner());
   MakeRepairable(hotel, kHealth, kRepairCost);
 

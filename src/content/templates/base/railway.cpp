@@ -45,9 +45,11 @@ Mesh Rails(float length, Line line) {
 
 Model Cart() {
   Model cart;
-  cart.Block({0, 0.8F, 0}, {2.1F, 1.5F, 3.1F}, kEmber, {1.25F, 1.2F}).Paint(engine::kUp, kInk).Mottle();
-  cart.Box({1.35F, 2.3F, 0}, {0.26F, 0.26F, 4}, kSteel).MirrorX();
-  cart.Box({0, 2.3F, 1.9F}, {2.9F, 0.26F, 0.26F}, kSteel).MirrorZ();
+  cart.Block({0, 0.8F, 0}, {2.1F, 1.5F, 3.1F}, kEmber, {1.25F, 1.2F}).Paint(engine::kUp, kWoodDark).Mottle();
+  cart.Box({0, 2.3F, -1.2F}, {2.4F, 0.2F, 0.8F}, kWoodLight);
+  cart.Ball({0.5F, 2.35F, 1.2F}, 0.5F, kCrystal, 4).Repeat(2, {-0.9F, 0, -0.15F});
+  cart.Box({1.35F, 2.3F, 0}, {0.26F, 0.26F, 4}, kEmber).MirrorX();
+  cart.Box({0, 2.3F, 1.9F}, {2.9F, 0.26F, 0.26F}, kEmber).MirrorZ();
   cart.Rod({0.85F, 0.9F, 1}, {1.25F, 0.9F, 1}, 0.5F, kSlate, 8).MirrorX().MirrorZ();
   cart.Ball({0, 1.8F, 1.95F}, 0.32F, kLamplight).Glow();
   return cart;

@@ -139,7 +139,7 @@ game::SawMill& AddSawMill(Object& parent, const Site& site, game::World world, b
   mill.IsBuild = built;
   mill.boardObj = tokens::FlyBoard();
   mill.lumberjack = LumberjackTemplate();
-  AddSolid(thing, {13, 3, 6});
+  AddPlot(mill, {13, 3, 6});
 
   // The whole front answers, so that lumberjacks unload without crowding the hero's pad.
   const Vec3 pad = AddPad(thing).LocalPosition();

@@ -207,7 +207,7 @@ template <class T>
 T& AddShop(Object& parent, std::string name, const Site& site, const Look& look, const engine::Sprite& icon,
            Color color) {
   auto& shop = AddBuilding<T>(parent, std::move(name), site);
-  AddSolid(shop.Owner(), kShopSize);
+  AddPlot(shop, kShopSize);
   const Vec3 pad = AddWalkInPad(shop.Owner()).LocalPosition();
   AddDropPoint(shop, pad, site.resource);
   AddMat(Erect(shop, look), pad, icon, color);

@@ -54,7 +54,7 @@ T& AddTrap(Object& parent, const Site& site, const Look& look, TrapType type, Up
 template <class T>
 T& AddTower(Object& parent, const Site& site, const Look& look, TrapType type, UpduteTypeTower row) {
   auto& tower = AddTrap<T>(parent, site, look, type, row, kTowerPadDistance);
-  AddSolid(tower.Owner(), {3, 3, 3});
+  AddPlot(tower, {3, 3, 3});
   return tower;
 }
 

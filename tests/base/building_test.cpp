@@ -1,0 +1,252 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "base/base_fixture.h"
+#include "base/buildings/chain_segment.h"
+#include "base/buildings/fance.h"
+#include "base/buildings/fermer_house.h"
+#include "base/buildings/player_hospital.h"
+#include "base/buildings/walk_in_points.h"
+#include "base/buildings/walk_in_shop.h"
+#include "base/food/kitchen.h"
+#include "base/pickups/coin.h"
+#include "content/templates/actors/workers.h"
+#include "content/templates/base/farms.h"
+#include "content/templates/base/homes.h"
+#include "content/templates/base/railway.h"
+#include "content/templates/base/sawmill.h"
+#include "content/templates/base/shops.h"
+#include "content/templates/base/traps.h"
+#include "content/templates/base/walls.h"
+#include "core/forms/ui_form.h"
+#include "enemies/traps/turrets.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/text.h"
+#include "player/workers/fermer.h"
+#include "screens/hud/fermer_counters.h"
+#include "screens/rewards/weapon_chest_ui.h"
+#include "screens/upgrades/hero_screens.h"
+#include "screens/upgrades/resource_exchange_ui.h"
+#include "screens/upgrades/squad_screens.h"
+#include "screens/upgrades/trap_updute.h"
+#include "screens/upgrades/worker_screens.h"
+
+namespace {
+
+using namespace content;
+using namespace engine;
+using namespace game;
+
+struct Kind {
+  const char* name;
+  std::function<Building&(Object&, const Site&)> add;
+  ResoursesType resource = ResoursesType::Board;
+};
+
+Stretch Along(const Site& site) { return {{-10, 0, -6}, {-10, 0, 6}, kZero, site.index, site.cost, site.resource}; }
+
+Building& Revealed(ChainSegment& segment) {
+  segment.dontHide = true;
+  return segment;
+}
+
+const Kind kKinds[] = {
+    {"HealShop", AddHealShop},
+    {"WeaponShop", AddWeaponShop, ResoursesType::Money},
+    {"Hospital", AddHospital},
+    {"Kitchen", AddKitchen},
+    {"CornFarm", AddCornFarm},
+    {"MilkFarm", AddMilkFarm, ResoursesType::Meet},
+    {"Hotel", [](Object& root, const Site& site) -> Building& { return AddHotel(root, site, 3, World::First); }},
+    {"SawMill",
+     [](Object& root, const Site& site) -> Building& { return AddSawMill(root, site, World::First, false); }},
+    {"Door", [](Object& root, const Site& site) -> Building& { return AddDoor(root, site); }},
+    {"Fence", [](Object& root, const Site& site) -> Building& { return Revealed(AddFence(root, Along(site))); },
+     ResoursesType::Log},
+    {"Rail",
+     [](Object& root, const Site& site) -> Building& { return Revealed(AddRail(root, Along(site), Line::kMine)); },
+     ResoursesType::Log},
+    {"Shredder", AddShredder, ResoursesType::Gear},
+    {"TutorialTower",
+     [](Object& root, const Site& site) -> Building& {
+       Machine& tower = AddGunTower(root, site);
+       tower.tutor = true;
+       return tower;
+     },
+     ResoursesType::Gear},
+};
+
+class ConstructionTest : public BaseTest, public testing::WithParamInterface<Kind> {
+ protected:
+  void Pay() {
+    auto& building = The<Building>();
+    PutHero(building.SetResourses ? building.SetResourses->Position() : PadOf(building).Position());
+    RunFor(1);
+  }
+};
+
+TEST_P(ConstructionTest, KeepsWhatWasPaidAndBuiltAcrossRestarts) {
+  const Kind& kind = GetParam();
+  const auto stock = [&kind]() -> StoredValue<int>& { return Game().Stock(kind.resource); };
+  BootBare([&kind](Object& root, GameScene&) { kind.add(root, {{-15, 0, 0}, 0, 2, 35, kind.resource}); });
+  stock().Set(22);
+  Pay();
+  EXPECT_EQ(stock().Value(), 0);
+
+  Restart();
+  EXPECT_FALSE(The<Building>().IsBuild);
+  EXPECT_EQ(The<Building>().NeedToBuild(), 13);
+  stock().Set(100);
+  Pay();
+  EXPECT_TRUE(The<Building>().IsBuild);
+  const int left = stock().Value();
+  EXPECT_EQ(left, 87);
+
+  Restart();
+  EXPECT_TRUE(The<Building>().IsBuild);
+  Pay();
+  EXPECT_EQ(stock().Value(), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ConstructionTest, testing::ValuesIn(kKinds),
+                         [](const auto& kind) { return kind.param.name; });
+
+using BuildingTest = BaseTest;
+
+TEST_F(BuildingTest, TakesChunksWithATokenEachAndOnlyFromAStandingHero) {
+  PrepareSave([](GameData& game) { game.Coins.Edit() = 100; });
+  BootBare([](Object& root, GameScene&) { AddHealShop(root, {{-12, 0, 0}, 0, 2, 35, ResoursesType::Money}); });
+  ASSERT_TRUE(WalkTo({-6, 0, -6}));
+  ASSERT_TRUE(WalkTo({-6, 0, 6}));
+  EXPECT_EQ(Game().Coins.Value(), 100);
+
+  std::vector<int> stock;
+  Game().Coins.OnValueChanged.Add(Level(), [&stock](int coins) { stock.push_back(coins); });
+  ASSERT_TRUE(WalkTo({-6, 0, 0}));
+  RunFor(0.5F);
+  EXPECT_THAT(stock, testing::ElementsAre(80, 70, 69, 68, 67, 66, 65));
+  EXPECT_EQ(All<Coin>().size(), 7);
+  EXPECT_FALSE(AnalyticsWith("heal_shop").empty());
+
+  EXPECT_TRUE(Menu().HealUI->IsActive()) << "a hero who stands in the finished shop gets its screen";
+  ASSERT_TRUE(WalkTo(kZero));
+  EXPECT_FALSE(Menu().HealUI->IsActive());
+  RunFor(2);
+  EXPECT_TRUE(All<Coin>().empty());
+}
+
+TEST_F(BuildingTest, EachWalkInPlaceOpensItsOwnScreenExceptInBattle) {
+  PrepareSave([](GameData& game) { game.Buildings[2].IsBuild = true; });
+  BootBare([](Object& root, GameScene&) {
+    Site site{{-15, 0, -45}, 0, 2};
+    const auto next = [&site] {
+      site.position.z += 9;
+      return site;
+    };
+    AddHealShop(root, next());
+    AddWeaponShop(root, next());
+    AddDoorShop(root, next());
+    AddTrapShop(root, next());
+    AddSquadShop(root, next());
+    AddRecruitingShop(root, next());
+    AddExchange(root, next());
+    AddChestStand(root, next());
+    AddDogHouse(root, next());
+  });
+  const std::pair<Component*, UIForm*> places[] = {{&The<HealShop>(), Menu().HealUI.Get()},
+                                                   {&The<WeaponShop>(), Menu().WeaponShopUI.Get()},
+                                                   {&The<UpduteDoorBuilding>(), Menu().DoorUI.Get()},
+                                                   {&The<UpduteTowerBuilding>(), Menu().TrapUpduteUI.Get()},
+                                                   {&The<FriendUpduteBuilding>(), Menu().FriendUpdute.Get()},
+                                                   {&The<Recruting>(), Menu().RecrutingUI.Get()},
+                                                   {&The<ExchangeResourseBuilding>(), Menu().ResourceExchangeUI.Get()},
+                                                   {&The<SetWeaponShop>(), Menu().WeaponChestUI.Get()},
+                                                   {&The<DogHouse>(), Menu().DogUI.Get()}};
+  for (const auto& [place, screen] : places) {
+    SCOPED_TRACE(place->Owner().Name());
+    GameC::Instance->OnBattle = true;
+    Visit(*place, 0.1F);
+    EXPECT_FALSE(screen->IsActive());
+    GameC::Instance->OnBattle = false;
+    Revisit(*place, 0.1F);
+    EXPECT_TRUE(screen->IsActive());
+    if (Clock::Scale() == 0) {
+      RunFor(0.5F);
+      ASSERT_TRUE(ClickButton(*screen, "close"));
+    }
+    PutHero(kAside);
+    Step(2);
+    EXPECT_FALSE(screen->IsActive());
+  }
+}
+
+TEST_F(BuildingTest, HospitalHealsTwiceAsFastOnceBuilt) {
+  BootBare([](Object& root, GameScene&) { AddHospital(root, {{-15, 0, 0}, 0, 2, 10}); });
+  auto& hospital = The<PlayerHospital>();
+  float& health = Hero().Model->CurHp;
+  health = 1;
+  Visit(hospital, 1.5F);
+  EXPECT_EQ(health, 31);
+
+  PutHero(kAside);
+  hospital.Build(10);
+  RunFor(2);
+  EXPECT_EQ(health, 31);
+  Visit(hospital, 1.5F);
+  EXPECT_EQ(health, 91);
+}
+
+TEST_F(BuildingTest, FenceSegmentRevealsTheNextAndThenBlocksTheWay) {
+  BootBare([](Object& root, GameScene&) {
+    Fance& last = AddFence(root, {{-10, 0, 0}, {-10, 0, 60}, kZero, 1, 10});
+    Fance& first = AddFence(root, {{-10, 0, -60}, {-10, 0, 0}, kZero, 0, 10});
+    first.dontHide = true;
+    first.nextShow = last;
+  });
+  const auto way_in = [] { return Navigation::FindPath({-20, 0, 0}, kZero).complete; };
+  EXPECT_FALSE(The<Fance>(0).IsActive());
+  The<Fance>(1).Build(10);
+  EXPECT_TRUE(The<Fance>(0).IsActive());
+  The<Fance>(0).Build(4);
+
+  Restart();
+  ASSERT_TRUE(The<Fance>(0).IsActive());
+  EXPECT_EQ(The<Fance>(0).SetResourses->costText->text, "6");
+  EXPECT_TRUE(way_in());
+  The<Fance>(0).Build(6);
+  RunFor(2);
+  EXPECT_FALSE(way_in());
+  EXPECT_FALSE(WalkTo({-15, 0, 5}, 3));
+}
+
+TEST_F(BuildingTest, HotelHousesAFarmerWhoThenEarnsUntilItIsWrecked) {
+  PrepareSave([](GameData& game) { game.Hotels[1].IsBuild = true; });
+  BootBare([](Object& root, GameScene&) { AddHotel(root, {{-15, 0, 0}, 0, 1, 10}, 1, World::First); });
+  auto& hotel = The<FermerHouse>();
+  FarmerTemplate().Spawn({-15, 0, 20});
+  FarmerTemplate().Spawn({-15, 0, 30});
+  ASSERT_TRUE(RunUntil([] { return Level().WaitingFermers.size() == 1; }, 15));
+  EXPECT_EQ(hotel.text->text, "1/1");
+  EXPECT_EQ(Menu().FermerIcon->Curent, 1);
+  int coins = Game().Coins.Value();
+  RunFor(10.1F);
+  EXPECT_EQ(Game().Coins.Value(), coins + 2);
+
+  hotel.SetDamag(hotel.Hp);
+  coins = Game().Coins.Value();
+  The<Fermer>().SetDamag(1);
+  RunFor(11);
+  EXPECT_EQ(Game().Coins.Value(), coins);
+
+  // The farmer who waited is gone by the time the repair calls for him.
+  Game().Board.Set(100);
+  Visit(hotel);
+  EXPECT_FALSE(hotel.IsDestroy);
+  EXPECT_EQ(Game().Coins.Value(), coins + 1);
+  Restart();
+  EXPECT_EQ(The<FermerHouse>().CurWorkers, 1);
+}
+
+}  // namespace
