@@ -8,6 +8,7 @@
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
 #include "engine/ui/button.h"
+#include "player/hero/player.h"
 #include "screens/hud/menu_ui.h"
 #include "services/adverts/local_ad_mediation.h"
 #include "support/harness.h"

@@ -1,0 +1,93 @@
+#include "engine/scene/clock.h"
+#include "engine/ui/text.h"
+#include "screens/rewards/reward_cards.h"
+#include "screens/rewards/rewarded_chest_ui.h"
+#include "screens/rewards/timed_rewards.h"
+#include "screens/rewards/weapon_chest_ui.h"
+#include "support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+class Chests : public support::GameFixture {
+ protected:
+  Chests() {
+    BootBare();
+    Shop().Show();
+    RunFor(1);
+  }
+
+  static WeaponChestUI& Shop() { return *Menu().WeaponChestUI; }
+  static RewardedChestUI& Reveal() { return *Menu().RewardedChestUI; }
+
+  static int CardsHeld() {
+    int cards = 0;
+    for (const WeaponCharacteristic& weapon : Game().weaponCharacteristics) cards += weapon.CardHave;
+    return cards;
+  }
+
+  /// Returns the seconds of game time until the loot could be taken.
+  double Collect() {
+    const double start = engine::Clock::Now();
+    EXPECT_TRUE(RunUntil([] { return Reveal().rewardBtn->IsActive(); }, 30));
+    const double seconds = engine::Clock::Now() - start;
+    EXPECT_TRUE(Click(*Reveal().rewardBtn));
+    EXPECT_TRUE(Menu().GameButtons->IsActive());
+    return seconds;
+  }
+};
+
+TEST_F(Chests, AChestIsBoughtDealsItsCardsAndCanBeSkippedWithoutLoss) {
+  const int cards = std::ssize(Shop().gray->Rewarded) - 1;
+  Game().Diamond.Set(60);
+  ASSERT_TRUE(ClickButton(Shop(), "CHEST"));
+  EXPECT_FALSE(ClickButton(Shop(), "CHEST"));
+  const double unhurried = Collect();
+  EXPECT_EQ(CardsHeld(), cards);
+  EXPECT_FALSE(Shop().blueButton->IsInteractable());
+
+  ASSERT_TRUE(ClickButton(Shop(), "CHEST"));
+  ASSERT_TRUE(RunUntil([] { return Reveal().SkipBtn->IsActive(); }, 3));
+  ASSERT_TRUE(Click(*Reveal().SkipBtn));
+  EXPECT_LT(Collect(), unhurried - 3);
+
+  Restart();
+  EXPECT_EQ(CardsHeld(), 2 * cards);
+  EXPECT_EQ(Game().Coins.Value(), 2 * Shop().gray->Gold);
+  EXPECT_EQ(Game().Diamond.Value(), 0);
+}
+
+TEST_F(Chests, ALockedChestGivesAllCardsToItsWeaponAndPaysItsDiamonds) {
+  using enum RewardType;
+  auto& chest = Make([](engine::Object&) {}).Add<RewardChest>();
+  chest.Rewarded = {CardGray, Diamonds, CardPurp};
+  chest.Diamonds = 7;
+  chest.Type = ChestType::five;
+  Reveal().ShowRewarded(chest, 3);
+  chest.Owner().Destroy();
+  Collect();
+  EXPECT_EQ(Game().weaponCharacteristics[3].CardHave, 2);
+  EXPECT_EQ(Game().Diamond.Value(), 7);
+}
+
+TEST_F(Chests, TheFreeChestOpensOnlyForAWatchedAdvert) {
+  ASSERT_TRUE(ClickButton(Shop(), "free chest") && CloseAdvert());
+  RunFor(2);
+  EXPECT_FALSE(Reveal().IsActive());
+  ASSERT_TRUE(ClickButton(Shop(), "free chest") && WatchAdvert());
+  Collect();
+  EXPECT_GT(CardsHeld(), 0);
+}
+
+TEST_F(Chests, OfflineTheDailyDiamondsArePaidOnceAndThenSayWhyNotAgain) {
+  ASSERT_TRUE(ClickButton(Shop(), "daily"));
+  RunFor(3);
+  ASSERT_TRUE(ClickButton(Shop(), "daily"));
+  EXPECT_EQ(Shop().diamonds->text, "30");
+  EXPECT_TRUE(Shop().dalyReward->timer->IsActive());
+  EXPECT_EQ(Shop().dalyReward->timer->text, "No Internet Connection");
+  EXPECT_EQ(engine::Clock::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace game

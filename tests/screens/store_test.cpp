@@ -1,0 +1,121 @@
+#include "engine/platform/device.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/rewards/gift_panel.h"
+#include "screens/rewards/purchase_chest.h"
+#include "screens/rewards/reward_present_starter.h"
+#include "services/shop/game_purchase.h"
+#include "support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+using engine::Screen;
+using engine::Vec2;
+
+class Store : public support::GameFixture {
+ protected:
+  Store() {
+    BootBare();
+    Shop().Open();
+    RunFor(1);
+  }
+
+  static GamePurchase& Shop() { return *Menu().GamePurchase; }
+
+  /// Scrolls down to the offer and presses it.
+  [[nodiscard]] bool Take(std::string_view offer) {
+    for (int pull = 0; pull < 12; ++pull) {
+      if (ClickButton(Shop(), offer)) return true;
+      Drag(Screen::Size() * Vec2(0.5F, 0.3F), Screen::Size() * Vec2(0.5F, 0.33F));
+      RunFor(2);
+    }
+    return false;
+  }
+
+  void AwaitPopUp() {
+    ASSERT_TRUE(RunUntil([] { return Menu().GiftPanel->IsActive(); }, 1));
+    ASSERT_TRUE(RunUntil([] { return !Menu().GiftPanel->IsActive(); }, 3));
+  }
+
+  void Leave() {
+    ASSERT_TRUE(ClickButton(Shop(), "close"));
+    Step();
+    EXPECT_EQ(engine::Clock::Scale(), 1);
+    EXPECT_TRUE(WalkTo({3, 0, 0}));
+  }
+};
+
+TEST_F(Store, EveryDiamondPackAndCoinPackGrantsItsGoods) {
+  int diamonds = 0;
+  for (const Product& pack : std::span(products::kAll).subspan(1)) {
+    ASSERT_TRUE(Take(pack.id));
+    AwaitPopUp();
+    EXPECT_EQ(Shop().diamond->text, std::to_string(diamonds += pack.diamonds));
+    EXPECT_FALSE(AnalyticsWith(pack.id).empty());
+  }
+  for (int i = 0; i < std::ssize(GamePurchase::kCoinPacks); ++i) {
+    Game().Coins.Set(0);
+    Game().PurchaseDiamond.Set(GamePurchase::kCoinPacks[i].diamonds);
+    Shop().UpduteResourses();
+    ASSERT_TRUE(Take("coins " + std::to_string(i)));
+    AwaitPopUp();
+    EXPECT_EQ(Shop().resoursPurchaseButtons[i].Reward->text, "+ " + std::to_string(Game().Coins.Value()));
+    EXPECT_EQ(Game().PurchaseDiamond.Value(), 0);
+    EXPECT_FALSE(Shop().moneyButtons[i]->IsInteractable());
+  }
+  Leave();
+}
+
+TEST_F(Store, EachChestDealsItsOwnKindsOfGoods) {
+  const auto treasure = [] { return Game().Coins.Value() + Game().Dinamit.Value(); };
+  const auto supplies = [] { return Game().Board.Value() + Game().Gear.Value() + Game().Food.Value(); };
+  const auto open = [&](const char* chest) {
+    ASSERT_TRUE(Take(chest));
+    ASSERT_TRUE(RunUntil([] { return Menu().PurchaseChest->get->IsActive(); }, 10));
+    ASSERT_TRUE(Click(*Menu().PurchaseChest->get));
+  };
+  Game().PurchaseDiamond.Set(90);
+  open("TREASURE");
+  const int first = treasure();
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(supplies(), 0);
+  open("SUPPLIES");
+  EXPECT_EQ(treasure(), first);
+  EXPECT_GT(supplies(), 0);
+  open("SUPPLIES");
+  EXPECT_FALSE(Shop().boxes[0]->IsInteractable());
+  Leave();
+}
+
+TEST_F(Store, RemovingAdvertsTakesTheBannerAwayForGood) {
+  ASSERT_TRUE(RunUntil([] { return Adverts().banner->IsActive(); }, 30));
+  ASSERT_TRUE(Take(products::remove_ads.id));
+  Step(2);
+  EXPECT_FALSE(Adverts().banner->IsActive());
+  Leave();
+
+  Restart();
+  RunFor(30);
+  Shop().Open();
+  EXPECT_FALSE(Adverts().banner->IsActive());
+  EXPECT_EQ(Shop().Buttons[0].ButtonText->text, "bought");
+}
+
+TEST_F(Store, TheFreeDiamondsArePaidOnlyForAWatchedAdvert) {
+  ASSERT_TRUE(Take("free diamonds") && CloseAdvert());
+  RunFor(1);
+  EXPECT_EQ(Game().PurchaseDiamond.Value(), 0);
+  Leave();
+
+  // Offline no cooldown was started, so the offer is back.
+  Shop().Open();
+  ASSERT_TRUE(Take("free diamonds") && WatchAdvert());
+  AwaitPopUp();
+  EXPECT_EQ(Game().PurchaseDiamond.Value(), 30);
+  Leave();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,127 @@
+#include "engine/scene/clock.h"
+#include "engine/ui/text.h"
+#include "player/hero/player.h"
+#include "player/hero/player_body.h"
+#include "screens/upgrades/hero_screens.h"
+#include "screens/upgrades/resource_exchange_ui.h"
+#include "screens/upgrades/squad_screens.h"
+#include "screens/upgrades/trap_updute.h"
+#include "screens/upgrades/worker_screens.h"
+#include "support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+using engine::Clock;
+
+class UpgradeScreens : public support::GameFixture {
+ protected:
+  UpgradeScreens() {
+    PrepareSave([](GameData& game) { game.NoAds.Edit() = true; });
+  }
+
+  void Open(UIForm& screen) {
+    screen.Show();
+    RunFor(0.3F);
+  }
+
+  /// Each level is refused one short of its price, and bought for exactly that.
+  void BuyToTheTop(UpgradeScreen& screen, const UpgradeRow& row) {
+    while (!row.IsAtMax()) {
+      const int level = row.level.Value();
+      for (const int short_by : {1, 0}) {
+        row.currency.Set(row.prices[level] - short_by);
+        screen.Show();
+        ASSERT_EQ(row.view.price->text, std::to_string(row.prices[level]));
+        ASSERT_EQ(row.view.level->text, "level " + std::to_string(level + 1));
+        ASSERT_TRUE(Click(*row.view.price_panel));
+        ASSERT_EQ(row.level.Value(), level + 1 - short_by);
+      }
+      ASSERT_EQ(row.currency.Value(), 0);
+    }
+    EXPECT_EQ(row.view.level->text, "MAX");
+    EXPECT_FALSE(Click(*row.view.price_panel));
+  }
+};
+
+TEST_F(UpgradeScreens, EveryRowSellsItsLevelsUpToMaxAndTheyShowInPlay) {
+  Boot();
+  const float health = Hero().Model->CurHp;
+  const float speed = Hero().CurrentSpeed();
+  const MenuUI& menu = Menu();
+  for (UpgradeScreen* screen : std::vector<UpgradeScreen*>{
+           menu.HealUI.Get(), menu.WeaponShopUI.Get(), menu.RecrutingUI.Get(), menu.FriendUpdute.Get(),
+           menu.DogUI.Get(), menu.DoorUI.Get(), menu.SawMillUIFirst.Get(), menu.SawMillUISecond.Get()}) {
+    SCOPED_TRACE(screen->Owner().Name());
+    Open(*screen);
+    for (const UpgradeRow& row : screen->Rows()) {
+      BuyToTheTop(*screen, row);
+      if (row.bonus_percent) {
+        EXPECT_FLOAT_EQ(*row.bonus_percent, row.step * std::ssize(row.prices));
+      }
+    }
+    screen->Hide();
+  }
+  EXPECT_FLOAT_EQ(Hero().Model->CurHp, health * (1 + Game().PlayerBonus.HpPercent / 100));
+  EXPECT_FLOAT_EQ(Hero().CurrentSpeed(), speed * (1 + Game().PlayerBonus.MoveSpeed / 100));
+  EXPECT_GE(std::ranges::count_if(Hero().Pocs, [](const auto& member) { return static_cast<bool>(member); }),
+            Game().MeleeCount.Value() + Game().ShooterCount.Value());
+}
+
+TEST_F(UpgradeScreens, TheCanyonsHospitalReopensHealthAndTheStickStaysFree) {
+  BootBare();
+  HealUI& hospital = *Menu().HealUI;
+  Game().UpduteHpLevel.Set(10);
+  Open(hospital);
+  EXPECT_EQ(hospital.hpLevel->text, "MAX");
+  EXPECT_TRUE(WalkTo({4, 0, 0}));
+
+  Game().Buildings[12].IsBuild = true;
+  Game().Coins.Set(1'000'000);
+  Open(hospital);
+  EXPECT_TRUE(Click(*hospital.hp));
+  EXPECT_EQ(hospital.hpLevel->text, "level 12");
+}
+
+TEST_F(UpgradeScreens, TrapsAreUpgradedWhileTimeStandsAndTheCanyonsAreLocked) {
+  BootBare();
+  TrapUpdute& screen = *Menu().TrapUpduteUI;
+  const int base = screen.CurDamage[0];
+  Open(screen);
+  ASSERT_TRUE(ClickButton(screen, "Gun tower"));
+  EXPECT_EQ(Game().TrapUpdute[0], 0);
+  EXPECT_EQ(Clock::Scale(), 0);
+
+  Game().Gear.Set(1'000'000);
+  for (int press = 0; press < screen.MaxLevel + 2; ++press) ASSERT_TRUE(ClickButton(screen, "Gun tower"));
+  EXPECT_EQ(screen.CurDamage[0], base + base * screen.upduteStep * screen.MaxLevel / 100);
+  EXPECT_EQ(screen.panels[0]->Cost->text, "MAX");
+  EXPECT_FALSE(ClickButton(screen, "Fire gun"));
+  ASSERT_TRUE(ClickButton(screen, "close"));
+  EXPECT_EQ(Clock::Scale(), 1);
+
+  Game().World.Set(World::Second);
+  Open(screen);
+  EXPECT_TRUE(ClickButton(screen, "Fire gun"));
+  EXPECT_EQ(Game().TrapUpdute[3], 1);
+}
+
+TEST_F(UpgradeScreens, TheExchangeGivesTenOfAnythingForSeventyCoins) {
+  using enum ResoursesType;
+  BootBare();
+  ResourceExchangeUI& screen = *Menu().ResourceExchangeUI;
+  Open(screen);
+  for (const auto& [name, type] :
+       {std::pair{"Wood", Log}, {"Boards", Board}, {"Gears", Gear}, {"Food", Meet}, {"Dynamite", Lighter}}) {
+    Game().Coins.Set(139);
+    ASSERT_TRUE(ClickButton(screen, name) && ClickButton(screen, name));
+    EXPECT_EQ(Game().Stock(type).Value(), 10) << name;
+    EXPECT_EQ(screen.money->text, "69");
+  }
+  EXPECT_EQ(Clock::Scale(), 0);
+  ASSERT_TRUE(ClickButton(screen, "close"));
+  EXPECT_EQ(Clock::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace game
