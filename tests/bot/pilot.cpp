@@ -102,7 +102,7 @@ void Pilot::ClearTheScreen() {
 }
 
 bool Pilot::HandlePopUp() {
-  if (session_.IsAdvertShowing()) {
+  if (Session::Adverts().Showing()) {
     WatchAdvert();
     return true;
   }
@@ -126,8 +126,8 @@ bool Pilot::HandlePopUp() {
 }
 
 void Pilot::WatchAdvert() {
-  Idle(session_.IsAdvertRewarded() ? 5.2F : 2.2F);
-  session_.Push(session_.AdvertCloseButton());
+  session_.LetGo();
+  if (Session::Adverts().HasRunOut()) session_.Push(*Session::Adverts().close_button);
 }
 
 void Pilot::AnswerDefeat() {
