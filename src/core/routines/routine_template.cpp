@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/platform/network.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/graphic.h"
 
@@ -209,6 +210,17 @@ RoutineItem ChangeColor(Component& host, float time, engine::Graphic& graphic, e
 RoutineItem ChangeAlpha(Component& host, float time, engine::Graphic& graphic, float to, Action onEnd,
                         Settings settings) {
   return {host, Base::ChangeAlpha(time, graphic, to, std::move(onEnd), std::move(settings)), true};
+}
+
+Routine ProbeInternet(std::function<void(bool)> callback, int timeout, std::string echoServer) {
+  constexpr int kHttpOk = 200;
+  engine::HeadRequest request(std::move(echoServer), std::chrono::seconds(timeout));
+  while (!request.IsDone()) co_await engine::NextFrame{};
+  callback(request.Status() == kHttpOk);
+}
+
+RoutineItem CheckInternetConnection(Component& host, std::function<void(bool)> callback, int timeout, std::string echoServer) {
+  return {host, std::bind_front(ProbeInternet, Required(std::move(callback)), timeout, std::move(echoServer)), true};
 }
 
 }  // namespace game::RoutineTemplate

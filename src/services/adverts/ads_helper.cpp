@@ -20,7 +20,6 @@ constexpr int kFirstLevelWithInterstitials = 10;
 constexpr float kIntervalAfterAdvert = 60;
 constexpr float kStartDelay = 2;
 constexpr int kProbeSeconds = 5;
-constexpr int kHttpOk = 200;
 constexpr engine::Color kBannerBackground{0.5F, 0.5F, 0.5F, 1};
 
 struct Report {
@@ -151,9 +150,7 @@ void AdsHelper::OnConsentFormClosed() {
 
 engine::Routine AdsHelper::CheckInternetConnection(std::function<void(bool)> callback, int timeout,
                                                    std::string echoServer) {
-  engine::HeadRequest request(echoServer, std::chrono::seconds(timeout));
-  while (!request.IsDone()) co_await engine::NextFrame{};
-  callback(request.Status() == kHttpOk);
+  return RoutineTemplate::ProbeInternet(std::move(callback), timeout, std::move(echoServer));
 }
 
 void AdsHelper::WhenCreated() {
