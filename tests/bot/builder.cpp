@@ -21,7 +21,9 @@ using game::ResoursesType;
 constexpr float kMiningReach = 3.1F;
 
 /// A hotel has no drop point, and takes boards on its pad.
-ResoursesType TypeOf(const Building& building) { return building.SetResourses ? building.SetResourses->Type : ResoursesType::Board; }
+ResoursesType TypeOf(const Building& building) {
+  return building.SetResourses ? building.SetResourses->Type : ResoursesType::Board;
+}
 
 engine::Vec3 PayingPlace(const Building& building) {
   return building.SetResourses ? building.SetResourses->Position() : content::PadOf(building).Position();
@@ -53,7 +55,8 @@ void Builder::Gather(ResoursesType type, int amount) {
 }
 
 bool Builder::MineNearest(bool wood) {
-  const auto candidates = Around(nodes_, [&](const game::ResoursObject& node) { return wood == (node.Sibling<game::Tree>() != nullptr); });
+  const auto candidates =
+      Around(nodes_, [&](const game::ResoursObject& node) { return wood == (node.Sibling<game::Tree>() != nullptr); });
   bool any = false;
   for (const auto& node : candidates) {
     // Rather than cross the map, he waits for one nearby to grow back.
@@ -78,7 +81,8 @@ void Builder::VisitSawMill(int boards_wanted) {
   if (DistanceTo(pad) < content::kPadSize) pilot_.StepOff();
   pilot_.WalkTo(pad);
   const auto served = [&] {
-    return Held(ResoursesType::Board) >= boards_wanted || Held(ResoursesType::Log) + mill->LogStock() + mill->BoardStock() == 0;
+    return Held(ResoursesType::Board) >= boards_wanted ||
+           Held(ResoursesType::Log) + mill->LogStock() + mill->BoardStock() == 0;
   };
   pilot_.WaitFor(served, 40);
   pilot_.Wait(1);
@@ -107,10 +111,12 @@ Building* Builder::NextProject() const {
   auto open = Around(buildings_, [](const Building& building) {
     if (building.IsBuild || (building.SetResourses && !building.SetResourses->IsActive())) return false;
     const ResoursesType type = TypeOf(building);
-    const bool by_work = type == ResoursesType::Gear || type == ResoursesType::Log || (type == ResoursesType::Board && WorkingSawMill());
+    const bool by_work =
+        type == ResoursesType::Gear || type == ResoursesType::Log || (type == ResoursesType::Board && WorkingSawMill());
     return by_work || Held(type) >= building.NeedToBuild();
   });
-  std::ranges::stable_sort(open, {}, [](const auto& building) { return building->NeedToBuild() - Held(TypeOf(*building)); });
+  std::ranges::stable_sort(open, {},
+                           [](const auto& building) { return building->NeedToBuild() - Held(TypeOf(*building)); });
   const auto found = std::ranges::find_if(open, [](const auto& building) { return CanReach(PayingPlace(*building)); });
   return found == open.end() ? nullptr : found->Get();
 }
@@ -125,14 +131,16 @@ bool Builder::BuildSomething() {
 bool Builder::Repair() {
   auto wrecks = Around(buildings_, [](const Building& building) { return building.IsBuild && building.TakesBoards(); });
   // Generators first: the rest may only lack power.
-  std::ranges::stable_partition(wrecks, [](const auto& wreck) { return wreck->template Sibling<game::Transformator>(); });
+  std::ranges::stable_partition(wrecks,
+                                [](const auto& wreck) { return wreck->template Sibling<game::Transformator>(); });
   if (!wrecks.empty()) {
     const Building& wreck = *wrecks.front();
     Gather(ResoursesType::Board, wreck.BoardsMissing());
     session_.Doing("repair " + wreck.Owner().Name());
     return Pay(content::PadOf(wreck).Position(), ResoursesType::Board, wreck.BoardsMissing());
   }
-  const auto doors = Around(fixing_spots_, [](const game::DoorFixer& spot) { return spot.DestroyDoor->curentBoardBDestroy < 3; });
+  const auto doors =
+      Around(fixing_spots_, [](const game::DoorFixer& spot) { return spot.DestroyDoor->curentBoardBDestroy < 3; });
   if (doors.empty()) return false;
   const int need = doors.front()->DestroyDoor->Need();
   Gather(ResoursesType::Board, need);

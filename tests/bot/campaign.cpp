@@ -31,6 +31,7 @@
 namespace bot {
 namespace {
 
+namespace journey = game::journey;
 using game::Menu;
 using game::ResoursesType;
 using game::TutorStep;
@@ -66,7 +67,11 @@ bool IsReached(Goal goal) {
 }
 
 Campaign::Campaign(Session& session)
-    : session_(session), pilot_(session), builder_(session, pilot_), shopper_(session, pilot_, builder_), captives_(FindAll<game::Cow>()) {}
+    : session_(session),
+      pilot_(session),
+      builder_(session, pilot_),
+      shopper_(session, pilot_, builder_),
+      captives_(FindAll<game::Cow>()) {}
 
 void Campaign::TakeTurn() {
   pilot_.Wait(0.6F);
@@ -84,10 +89,10 @@ void Campaign::TakeTurn() {
     if (IsBossOffered() && !std::exchange(boss_beat_him_, false)) {
       const int lost = session_.WavesLost();
       session_.Milestone(fmt::format("boss {}", std::ranges::count(Save().TrainParts, true)));
-      Battle(*Menu().StartBossButton->button);
+      Battle(Foe::kBoss);
       boss_beat_him_ = session_.WavesLost() > lost;
     } else if (IsWaveOfUse()) {
-      Battle(*Menu().StartWaveButton);
+      Battle(Foe::kWave);
     }
   }
 }
@@ -95,18 +100,21 @@ void Campaign::TakeTurn() {
 void Campaign::FollowTutorial() {
   const game::Tutor& tutor = *game::Tutor::Current();
   const int step = static_cast<int>(tutor.curStep);
-  const auto need_of = [&](int later_step) { return tutor.Steps[later_step]->Require<game::SetResourses>().NeedToBuild(); };
+  const auto need_of = [&](int later_step) {
+    return tutor.Steps[later_step]->Require<game::SetResourses>().NeedToBuild();
+  };
   session_.Doing(fmt::format("do tutorial step {}", step));
   switch (tutor.curStep) {
     case TutorStep::OpenFirstFance:
     case TutorStep::OpenSecondFireFance:
-      if (const auto& gate = tutor.extraTarget[step]; gate && Held(ResoursesType::Lighter) >= gate->Require<game::SetResourses>().NeedToBuild()) {
+      if (const auto& gate = tutor.extraTarget[step];
+          gate && Held(ResoursesType::Lighter) >= gate->Require<game::SetResourses>().NeedToBuild()) {
         builder_.Build(*gate->Require<game::SetResourses>().building);
       } else if (step == 0) {
         pilot_.WalkTo(tutor.Steps[step]->Position());
         pilot_.Wait(2);
       } else {
-        Battle(*Menu().StartWaveButton);
+        Battle(Foe::kWave);
       }
       break;
     case TutorStep::OpenFirstBox:
@@ -138,7 +146,7 @@ void Campaign::FollowTutorial() {
     case TutorStep::FarmDinamitFiveFireFance:
       builder_.Repair();
       shopper_.BuyUpgrades();
-      Battle(*Menu().StartWaveButton);
+      Battle(Foe::kWave);
       break;
     default:
       BuildTarget(step);
@@ -150,7 +158,7 @@ void Campaign::BuildTarget(int step) {
   if (!target || !target->IsActive()) return;
   game::Building& building = *target->Require<game::SetResourses>().building;
   const bool takes_dynamite = building.Sibling<game::Gate>() != nullptr;
-  if (!builder_.Build(building) && takes_dynamite) Battle(*Menu().StartWaveButton);
+  if (!builder_.Build(building) && takes_dynamite) Battle(Foe::kWave);
 }
 
 void Campaign::TendTheBase() {
@@ -194,8 +202,8 @@ bool Campaign::OpenBossBox() {
 
 void Campaign::DeliverParts() {
   const game::GameScene& level = *game::RunningLevel();
-  const bool for_train = HasPartToDeliver(0, game::kTrainPartCount - 1);
-  if (!for_train && !HasPartToDeliver(game::kTrainPartCount, game::kLastPart)) return;
+  const bool for_train = HasPartToDeliver(0, journey::kTrainPartCount - 1);
+  if (!for_train && !HasPartToDeliver(journey::kTrainPartCount, journey::kLastPart)) return;
   const engine::Vec3 place = for_train ? level.Train->marker->Position() : content::PadOf(*level.Elevator).Position();
   if (!CanReach(place)) return;
   session_.Doing("deliver a part");
@@ -207,7 +215,7 @@ bool Campaign::Travel() {
   const game::GameScene& level = *game::RunningLevel();
   if (level.World == game::World::First) {
     // He leaves only once the farm is finished.
-    if (!game::IsTrainReady() || builder_.HasProjects()) return false;
+    if (!journey::IsTrainReady() || builder_.HasProjects()) return false;
     session_.Doing("take the train");
     pilot_.WalkTo(level.Train->marker->Position() - engine::kForward * 8.0F);
     pilot_.WalkTo(level.Train->marker->Position());
@@ -215,7 +223,8 @@ bool Campaign::Travel() {
     if (session_.Push(*Menu().TrainUI->MoveTrainUI)) pilot_.WaitFor([] { return IsReached(Goal::kTrain); }, 20);
     return true;
   }
-  if (!Save().PartsInTrain[game::kLastPart] || builder_.HasProjects() || Held(ResoursesType::Lighter) < kDynamiteForTheMine ||
+  if (!Save().PartsInTrain[journey::kLastPart] || builder_.HasProjects() ||
+      Held(ResoursesType::Lighter) < kDynamiteForTheMine ||
       level.Elevator->GameEventStatus != game::GameEventStatus::Finished) {
     return false;
   }
@@ -230,12 +239,13 @@ bool Campaign::Travel() {
 }
 
 bool Campaign::IsWaveOfUse() const {
-  const int last_part = Save().World.Value() == game::World::First ? game::kTrainPartCount - 1 : game::kLastPart;
+  const int last_part = Save().World.Value() == game::World::First ? journey::kTrainPartCount - 1 : journey::kLastPart;
   return !Save().TrainParts[last_part] || !builder_.HasProjects();
 }
 
-void Campaign::Battle(const engine::Component& button) {
-  const auto doors = Around(builder_.Buildings(), [](const game::Building& door) { return door.IsBuild && door.Sibling<game::Door>(); });
+void Campaign::Battle(Foe foe) {
+  const auto doors = Around(builder_.Buildings(),
+                            [](const game::Building& door) { return door.IsBuild && door.Sibling<game::Door>(); });
   // Most enemies come from the north, so he waits behind the northernmost door.
   const auto front = std::ranges::min_element(doors, {}, [](const auto& door) { return door->Position().x; });
   std::optional<engine::Vec3> post;
@@ -244,13 +254,16 @@ void Campaign::Battle(const engine::Component& button) {
   session_.Doing(fmt::format("fight at wave {}", WaveNumber()));
   if (post) pilot_.WalkTo(*post, 2);
   pilot_.Wait(0.3F);
-  if (!session_.Push(button)) return;
+  if (!(foe == Foe::kBoss ? session_.Push(*Menu().StartBossButton->button)
+                          : session_.Push(*Menu().StartWaveButton, "FIGHT")))
+    return;
   pilot_.Fight([] { return !game::InBattle(); }, post);
   pilot_.Wait(1.5F);
 }
 
 void Campaign::WorkTheMine() {
-  const auto nests = Around(FindAll<game::Spawner>(), [](const game::Spawner& nest) { return !nest.IsDestroy && nest.undergroundDoor->IsBuild; });
+  const auto nests = Around(FindAll<game::Spawner>(),
+                            [](const game::Spawner& nest) { return !nest.IsDestroy && nest.undergroundDoor->IsBuild; });
   if (!nests.empty()) {
     session_.Doing("destroy a nest");
     const engine::Ref<game::Spawner> nest = nests.front();

@@ -19,6 +19,8 @@ class Campaign {
   void TakeTurn();
 
  private:
+  enum class Foe { kWave, kBoss };
+
   void FollowTutorial();
   void BuildTarget(int step);
   void TendTheBase();
@@ -27,7 +29,7 @@ class Campaign {
   void DeliverParts();
   bool Travel();
   bool IsWaveOfUse() const;
-  void Battle(const engine::Component& button);
+  void Battle(Foe foe);
   void WorkTheMine();
   void RideTrolley();
   void AllowSeconds(double seconds) { builder_.deadline = session_.GameSeconds() + seconds; }

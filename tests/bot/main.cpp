@@ -5,6 +5,7 @@
 #include "bot/campaign.h"
 #include "bot/monkey.h"
 #include "engine/platform/json.h"
+#include "support/screenshot.h"
 
 namespace bot {
 namespace {
@@ -57,6 +58,7 @@ int Run(const Options& options) {
     Play(session, report);
   } catch (const std::exception& error) {
     fmt::print("Stuck: {}.\n", error.what());
+    if (!options.shots.empty()) support::Screenshot(options.shots / "stuck.png");
   }
   constexpr std::size_t kErrorsShown = 10;
   const std::vector<std::string>& errors = session.Errors();

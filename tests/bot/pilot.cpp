@@ -36,10 +36,13 @@ Vec3 WayOut(const std::vector<game::FarmMonster*>& enemies) {
     const Vec3 direction = engine::Euler(0, static_cast<float>(degrees), 0) * engine::kForward;
     const Vec3 landing = HeroPosition() + direction * kLeap;
     const engine::Path path = engine::Navigation::FindPath(HeroPosition(), landing);
-    if (path.corners.empty() || engine::Distance(engine::Flat(path.corners.back()), landing) > 0.5F || path.Length() > kLeap + 1) continue;
+    if (path.corners.empty() || engine::Distance(engine::Flat(path.corners.back()), landing) > 0.5F ||
+        path.Length() > kLeap + 1)
+      continue;
     float danger = 0;
     for (const game::FarmMonster* enemy : enemies) {
-      danger += 1 / (1 + engine::Distance(enemy->Position(), landing)) + 0.5F / (1 + engine::Distance(enemy->Position(), landing - direction * (kLeap / 2)));
+      danger += 1 / (1 + engine::Distance(enemy->Position(), landing)) +
+                0.5F / (1 + engine::Distance(enemy->Position(), landing - direction * (kLeap / 2)));
     }
     if (danger >= least_danger) continue;
     least_danger = danger;
@@ -70,7 +73,8 @@ void Pilot::StepToward(Vec3 point) {
   Vec3 direction = engine::Normalized(engine::Flat((route_.empty() ? point : route_.back()) - here));
 
   // Caught on something, he feels his way to one side and then to the other.
-  const bool blocked = engine::Distance(std::exchange(last_position_, here), here) < 0.02F && engine::Clock::Delta() > 0;
+  const bool blocked =
+      engine::Distance(std::exchange(last_position_, here), here) < 0.02F && engine::Clock::Delta() > 0;
   blocked_frames_ = blocked ? blocked_frames_ + 1 : 0;
   if (blocked_frames_ > 20) direction = engine::Euler(0, blocked_frames_ / 20 % 2 == 0 ? 80.0F : -80.0F, 0) * direction;
   session_.Steer(direction);
@@ -115,8 +119,9 @@ bool Pilot::HandlePopUp() {
     return true;
   }
   if (keep_open) return false;
-  const std::array<const engine::Component*, 5> screens{Menu().GamePurchase.Get(), Menu().UpgradePanel.Get(), Menu().InventoriUI.Get(),
-                                                        Menu().TrapUpduteUI.Get(), Menu().ResourceExchangeUI.Get()};
+  const std::array<const engine::Component*, 5> screens{Menu().GamePurchase.Get(), Menu().UpgradePanel.Get(),
+                                                        Menu().InventoriUI.Get(), Menu().TrapUpduteUI.Get(),
+                                                        Menu().ResourceExchangeUI.Get()};
   for (const engine::Component* screen : screens) {
     if (!screen->IsActive()) continue;
     Idle(0.3F);
@@ -154,7 +159,8 @@ void Pilot::Fight(const Condition& over, std::optional<Vec3> post) {
     if (enemies.empty() && !(post && session_.GameSeconds() < leave_post)) {
       enemies = EnemiesWithin(kWholeWorld);
       std::erase_if(enemies, [](const game::FarmMonster* enemy) { return enemy->Sibling<game::EnemySecurity>(); });
-      const auto open = std::ranges::find_if(enemies, [](const game::FarmMonster* enemy) { return CanReach(enemy->Position()); });
+      const auto open =
+          std::ranges::find_if(enemies, [](const game::FarmMonster* enemy) { return CanReach(enemy->Position()); });
       enemies.erase(enemies.begin(), open);
     }
     const float reach = game::Hero()->CurWeapon->AttakeDistance;

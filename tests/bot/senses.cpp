@@ -23,7 +23,8 @@ bool CanReach(engine::Vec3 point) {
 
 std::vector<game::FarmMonster*> EnemiesWithin(float distance) {
   std::vector<game::FarmMonster*> enemies;
-  for (const engine::Collider* collider : engine::Physics::OverlapSphere(HeroPosition(), distance, game::layers::kEnemy)) {
+  for (const engine::Collider* collider :
+       engine::Physics::OverlapSphere(HeroPosition(), distance, game::layers::kEnemy)) {
     auto* enemy = collider->Sibling<game::FarmMonster>();
     if (enemy && !enemy->IsDestroy) enemies.push_back(enemy);
   }

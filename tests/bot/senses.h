@@ -13,7 +13,7 @@
 namespace bot {
 
 inline const game::GameData& Save() { return game::SLS::Data().Game; }
-inline int Held(game::ResoursesType type) { return game::SLS::Data().Game.Stock(type)->Value(); }
+inline int Held(game::ResoursesType type) { return game::SLS::Data().Game.Stock(type).Value(); }
 
 /// Counted through both worlds.
 inline int WaveNumber() { return Save().Level.Value() + Save().LevelTwoWorlds.Value(); }
@@ -34,7 +34,8 @@ std::vector<engine::Ref<T>> Around(const std::vector<engine::Ref<T>>& things, Fi
   constexpr float kSameWorld = 280;
   std::vector<engine::Ref<T>> found;
   for (const engine::Ref<T>& thing : things) {
-    if (thing && thing->IsActive() && DistanceTo(thing->Position()) < kSameWorld && wanted(*thing)) found.push_back(thing);
+    if (thing && thing->IsActive() && DistanceTo(thing->Position()) < kSameWorld && wanted(*thing))
+      found.push_back(thing);
   }
   std::ranges::stable_sort(found, {}, [](const engine::Ref<T>& thing) { return DistanceTo(thing->Position()); });
   return found;

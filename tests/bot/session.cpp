@@ -34,9 +34,10 @@ int Progress() {
   const auto built = [](const auto& records) { return std::ranges::count_if(records, &game::BuildigInform::IsBuild); };
   // Waves past the last boss can be won for ever, and so prove nothing.
   constexpr int kLastWaveThatCounts = 100;
-  return static_cast<int>(save.TutorStep.Value() + std::min(WaveNumber(), kLastWaveThatCounts) + save.SpawnerCount.Value() +
-                          std::ranges::count(save.TrainParts, true) + built(save.Transformators) + built(save.Buildings) +
-                          built(save.Traps) + built(save.TrainTrack) + built(save.FireFance));
+  return static_cast<int>(save.TutorStep.Value() + std::min(WaveNumber(), kLastWaveThatCounts) +
+                          save.SpawnerCount.Value() + std::ranges::count(save.TrainParts, true) +
+                          built(save.Transformators) + built(save.Buildings) + built(save.Traps) +
+                          built(save.TrainTrack) + built(save.FireFance));
 }
 
 }  // namespace
@@ -114,9 +115,11 @@ void Session::Doing(std::string errand) {
 
 void Session::Milestone(std::string_view caption) {
   const game::GameData& save = Save();
-  fmt::print("{:5.1f} min  {:<16} wave {:2}, {} lost; coins {}, wood {}, boards {}, gears {}, food {}, dynamite {}, diamonds {}\n",
-             game_seconds_ / 60, caption, WaveNumber(), waves_lost_, save.Coins.Value(), save.Wood.Value(), save.Board.Value(),
-             save.Gear.Value(), save.Food.Value(), save.Dinamit.Value(), save.Diamond.Value());
+  fmt::print(
+      "{:5.1f} min  {:<16} wave {:2}, {} lost; coins {}, wood {}, boards {}, gears {}, food {}, dynamite {}, diamonds "
+      "{}\n",
+      game_seconds_ / 60, caption, WaveNumber(), waves_lost_, save.Coins.Value(), save.Wood.Value(), save.Board.Value(),
+      save.Gear.Value(), save.Food.Value(), save.Dinamit.Value(), save.Diamond.Value());
 }
 
 void Session::Feed(bool down, Vec2 point) {
@@ -131,8 +134,9 @@ void Session::KeepScore() {
   if (std::exchange(progress_, Progress()) != Progress()) idle_frames_ = 0;
   if (idle_frames_ < kPatience) return;
   const engine::Vec3 at = level_ ? HeroPosition() : engine::kZero;
-  throw Stuck(fmt::format("no progress while trying to {}, at east {:.0f} north {:.0f}, in tutorial step {} and wave {}",
-                          errand_, at.z, -at.x, Save().TutorStep.Value(), WaveNumber()));
+  throw Stuck(
+      fmt::format("no progress while trying to {}, at east {:.0f} north {:.0f}, in tutorial step {} and wave {}",
+                  errand_, at.z, -at.x, Save().TutorStep.Value(), WaveNumber()));
 }
 
 }  // namespace bot

@@ -101,8 +101,11 @@ void Shopper::BuyUpgrades() {
 }
 
 void Shopper::UpgradeTraps() {
-  const auto shops = Around(builder_.Buildings(), [](const Building& shop) { return Works(shop) && shop.Sibling<game::UpduteTowerBuilding>(); });
-  const auto traps = Around(builder_.Buildings(), [](const Building& trap) { return trap.IsBuild && trap.Sibling<game::Trap>(); });
+  const auto shops = Around(builder_.Buildings(), [](const Building& shop) {
+    return Works(shop) && shop.Sibling<game::UpduteTowerBuilding>();
+  });
+  const auto traps =
+      Around(builder_.Buildings(), [](const Building& trap) { return trap.IsBuild && trap.Sibling<game::Trap>(); });
   if (shops.empty()) return;
   const game::TrapUpdute& screen = *Menu().TrapUpduteUI;
   for (const auto& trap : traps) {

@@ -105,6 +105,7 @@ class Farm {
     effects::Add(shown, effects::Glitter(palette::kGold));
     game::Lighter& token = tokens::Lighter().SpawnUnder(cache, at + engine::kUp);
     token.cost = 1;
+    token.OnCollider();
     auto& reveal = token.Owner().Add<game::TriggerObjectActive>();
     reveal.StartValue = false;
 

@@ -156,7 +156,8 @@ TEST(LocalState, HandsOverParametersAndPausesWithoutEnding) {
 }
 
 TEST(Pool, ReusesTheLastStoredAndInitialisesOnlyTheNew) {
-  Pool<int> pool(2, [] { return 1; }, [](int& value) { value *= 10; }, [](int& value) { ++value; });
+  Pool<int> pool(
+      2, [] { return 1; }, [](int& value) { value *= 10; }, [](int& value) { ++value; });
   pool.Store(pool.Create());
   EXPECT_EQ(pool.Create(), 20);
   EXPECT_EQ(pool.Create(), 2);

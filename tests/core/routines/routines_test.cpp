@@ -34,7 +34,8 @@ TEST_F(RoutinesTest, ATweenStartsAndEndsExactlyAndStandsWithGameTime) {
 }
 
 TEST_F(RoutinesTest, ARepeatingPingPongWaitsItsDelayOnce) {
-  tween::LerpRoutine(host, 1, record, {}, {.invokeOnceBeforeDelay = true, .delay = 1, .pingPong = true, .repeat = true});
+  tween::LerpRoutine(host, 1, record, {},
+                     {.invokeOnceBeforeDelay = true, .delay = 1, .pingPong = true, .repeat = true});
   Step(8, 0.5F);
   EXPECT_THAT(values, ElementsAre(0, 0, 0.5F, 1, 0.5F, 0, 0, 0.5F));
 }
@@ -54,7 +55,9 @@ TEST_F(RoutinesTest, TheCountedRepeatWaitsFirstAndTheEndlessOneActsFirst) {
 TEST_F(RoutinesTest, AChainRunsInTurnUnlessItIsStopped) {
   for (const bool stopped : {false, true}) {
     const auto head = tween::Chain(host, true, tween::WaitAndDo(1, [&] { record(1); }));
-    head->Then(tween::WaitAndDoRoutine(host, 0.5F, [&] { record(2); }))->Then(tween::DoAfterNextFrameRoutine(host, [&] { record(3); }));
+    head->Then(tween::WaitAndDoRoutine(host, 0.5F, [&] { record(2); }))->Then(tween::DoAfterNextFrameRoutine(host, [&] {
+      record(3);
+    }));
     if (stopped) head->Stop();
     RunFor(3);
   }
@@ -82,7 +85,8 @@ TEST_F(RoutinesTest, AScreenPointBecomesTheAnchoredPositionThatLiesThere) {
 
 TEST(Easings, RunFromZeroToOneThroughTheirKnownValues) {
   using EasingsHelper::EaseType;
-  const std::vector<float> at_a_third{0.33333F, 0.25F, 0.03704F, 0.7037F, 0.86831F, 0.84028F, 0.924F, 0.00171F, 0.9558F, -0.08901F};
+  const std::vector<float> at_a_third{0.33333F, 0.25F,  0.03704F, 0.7037F, 0.86831F,
+                                      0.84028F, 0.924F, 0.00171F, 0.9558F, -0.08901F};
   for (int kind = 0; kind < std::ssize(at_a_third); ++kind) {
     EXPECT_NEAR(EasingsHelper::EaseValue(0, EaseType{kind}), 0, 0.001F) << kind;
     EXPECT_NEAR(EasingsHelper::EaseValue(1 / 3.0F, EaseType{kind}), at_a_third[kind], 0.0005F) << kind;

@@ -32,7 +32,9 @@ class TriggersTest : public support::GameFixture {
   static T& Add() {
     return Make([](Object&) {}).Add<T>();
   }
-  Bell& Ring(char note) { return Make([](Object&) {}).Add<Bell>(heard, note); }
+  Bell& Ring(char note) {
+    return Make([](Object&) {}).Add<Bell>(heard, note);
+  }
 
   std::string heard;
 };
@@ -117,7 +119,8 @@ TEST_F(TriggersTest, AFlagIsFoundByNameAndOnWritesFalse) {
 }
 
 TEST_F(TriggersTest, EffectsArePlayedStoppedAndHidden) {
-  auto& smoke = Make([](Object&) {}).Add<engine::Particles>(engine::ParticleStyle{.rate = 9, .loop = true, .play_on_enable = false});
+  auto& smoke = Make([](Object&) {
+                }).Add<engine::Particles>(engine::ParticleStyle{.rate = 9, .loop = true, .play_on_enable = false});
   auto& trigger = Add<TriggerEffects>();
   auto& handlers = Add<EventPlayEffects>();
   trigger.Effects = handlers.Effects = {smoke};
