@@ -41,7 +41,7 @@ Clip BackAway() {
 Clip Lie() {
   return Clip::Loop(1.6F)
       .Hold("figure", {-90, 0, 0})
-      .Move("figure", {{0, {0, 0.5F, 1.6F}}})
+      .Move("figure", {{0, {0, 0.45F, 0}}})
       .Scale("torso", {{0, engine::kOne}, {0.5F, {1.03F, 1, 1.08F}}});
 }
 

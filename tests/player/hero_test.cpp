@@ -1,0 +1,152 @@
+#include "base/buildings/set_resourses.h"
+#include "base/buildings/walk_in_shop.h"
+#include "base/food/corn_farm.h"
+#include "base/wood/car_gear.h"
+#include "base/wood/tree.h"
+#include "content/templates/actors/guns.h"
+#include "content/templates/base/farms.h"
+#include "content/templates/base/nodes.h"
+#include "content/templates/base/shops.h"
+#include "content/templates/base/walls.h"
+#include "support/game/arena.h"
+
+namespace {
+
+using namespace support::arena;
+using HeroInPlay = Arena;
+
+TEST_F(HeroInPlay, RunsWhereTheStickPointsAtItsStrengthAndStopsWithIt) {
+  Open([](Object&, GameScene&) { Game().PlayerBonus.MoveSpeed = 25; });
+  const float speed = 1.25F * Hero().speed;
+  for (const Vec3& way : {Vec3(-1, 0, 0), {0, 0, 0.5F}}) {
+    PushStick(way);
+    RunFor(0.3F);
+    const Vec3 from = Body().Position();
+    RunFor(1);
+    EXPECT_THAT(Body().Position() - from, IsNear(way * speed, 0.6F));
+    EXPECT_THAT(Body().Owner().Forward(), IsNear(Normalized(way), 0.01F));
+    ReleaseStick();
+    Step(3);
+    EXPECT_TRUE(Hero().StandsStill());
+    EXPECT_EQ(Hero().Rb->Velocity(), kZero);
+  }
+}
+
+TEST_F(HeroInPlay, SlidesAlongAFence) {
+  Open([](Object& root, GameScene&) { AddPalisade(root, {-5, 0, -40}, {-5, 0, 40}); });
+  PushStick({-0.7F, 0, 0.7F});
+  RunFor(2);
+  EXPECT_GT(Hero().Position().x, -4.5F);
+  EXPECT_GT(Hero().Position().z, 15);
+}
+
+TEST_F(HeroInPlay, EveryGunKillsNearAndFarAndAfflictsAsItShould) {
+  Open([](Object&, GameScene&) {
+    for (auto& weapon : Game().weaponCharacteristics) weapon.Grade = 1;
+  });
+  for (int gun = 0; gun < kGunCount; ++gun) {
+    Hero().SetWeapon(gun);
+    for (const float away : {0.7F, Hero().CurWeapon->AttakeDistance - 0.5F}) {
+      SCOPED_TRACE(testing::Message() << "gun " << gun << " at " << away);
+      const Ref<FarmMonster> dummy = SpawnDummy({away, 0, 0}, WaveEnemy::kImp, 200);
+      ASSERT_TRUE(RunUntil([&] { return dummy->CurHp < 200; }, 2));
+      EXPECT_EQ(dummy->FireParticle->IsActive(), gun == kFlameThrower);
+      EXPECT_EQ(dummy->FrozenParticle->IsActive(), gun == kFrostGun);
+      ASSERT_TRUE(RunUntil([&] { return !dummy; }, 15));
+    }
+  }
+  EXPECT_TRUE(RunUntil([] { return Scenes::FindAll<Bullet>().empty(); }, 1));
+}
+
+TEST_F(HeroInPlay, ShotsCarryTheGradeAndTheBonusAndGoToTheNearest) {
+  Open([](Object&, GameScene&) {
+    Game().weaponCharacteristics[kPistol].Grade = 3;
+    Game().PlayerBonus.DamagPercent = 50;
+  });
+  const int base = GameC::Instance->WeaponsUpdute.Weapons[kPistol].BaseDamag;
+  const FarmMonster& far = SpawnDummy({0, 0, 9});
+  const FarmMonster& near = SpawnDummy({-8, 0, 0});
+  ASSERT_TRUE(RunUntil([&] { return near.CurHp < near.StartHp; }, 2));
+  EXPECT_EQ(near.StartHp - near.CurHp, (base + 2 * (base / 10)) * 3 / 2);
+  EXPECT_EQ(far.CurHp, far.StartHp);
+}
+
+TEST_F(HeroInPlay, ShootsBackWhileHeRunsAway) {
+  Open();
+  const Ref<FarmMonster> pursuer = Spawn({6, 0, 0}, WaveEnemy::kSprinter, {.health = 2});
+  PushStick({-0.7F, 0, 0});
+  EXPECT_TRUE(RunUntil([&] { return pursuer->IsDestroy; }, 3));
+  EXPECT_LT(Hero().Position().x, -5);
+}
+
+TEST_F(HeroInPlay, ATargetThatVanishesIsForgotten) {
+  Open();
+  FarmMonster& dummy = SpawnDummy({8, 0, 0});
+  ASSERT_TRUE(RunUntil([&] { return dummy.CurHp < dummy.StartHp; }, 2));
+  dummy.Owner().Destroy();
+  PushStick({0, 0, 1});
+  RunFor(1);
+  EXPECT_THAT(Body().Owner().Forward(), IsNear(kForward, 0.01F));
+}
+
+TEST_F(HeroInPlay, WorksTheNodeWithinReach) {
+  Open([](Object& root, GameScene&) {
+    AddChoppableTree(root, {0, 0, 3.6F}, Foliage::kGreen, 5);
+    AddGearCar(root, {30, 0, 0}, 0, 2, 3);
+  });
+  RunFor(3);
+  EXPECT_FALSE(Body().MinedNode());
+  PutHero({0, 0, 0.2F});
+  EXPECT_TRUE(RunUntil([] { return Game().Wood.Value() == 10; }, 5));
+  PutHero({33, 0, 0});
+  EXPECT_TRUE(RunUntil([] { return Game().Gear.Value() == 6; }, 6));
+}
+
+TEST_F(HeroInPlay, PaysInChunksOnlyWhileHeStandsAndTheAmountSurvivesARestart) {
+  Ref<Building> shop;
+  const auto furnish = [&](Object& root, GameScene&) {
+    shop = AddHealShop(root, {.position = {-20, 0, 0}, .index = 2, .cost = 45, .resource = ResoursesType::Money});
+  };
+  Open(furnish);
+  Game().Coins.Set(33);
+  std::vector<int> stocks;
+  Game().Coins.OnValueChanged.Add(*shop, [&](int coins) { stocks.push_back(coins); });
+  PutHero(PadOf(*shop).Position() - kForward * 6.0F);
+  PushStick({0, 0, 1});
+  RunFor(1);
+  ReleaseStick();
+  EXPECT_THAT(stocks, testing::IsEmpty());
+
+  PutHero(PadOf(*shop).Position());
+  RunFor(0.5F);
+  EXPECT_THAT(stocks, testing::ElementsAre(13, 3, 2, 1, 0));
+  EXPECT_EQ(Scenes::FindAll<Coin>().size(), 5U);
+  RunFor(2.5F);
+  EXPECT_THAT(Scenes::FindAll<Coin>(), testing::IsEmpty());
+  Restart();
+  EXPECT_EQ(shop->NeedToBuild(), 12);
+}
+
+TEST_F(HeroInPlay, StartsNoRepairAtAFarmThatOnlyLacksPower) {
+  Ref<Building> farm;
+  Open([&](Object& root, GameScene&) {
+    Game().Buildings[11].IsBuild = true;
+    farm = AddCornFarm(root, {.position = {-20, 0, 0}, .index = 11, .cost = 10});
+  });
+  farm->TurnOffEnergy();
+  Game().Board.Set(30);
+  PutHero(farm->Position());
+  RunFor(1);
+  EXPECT_EQ(Game().Board.Value(), 30);
+}
+
+TEST_F(HeroInPlay, TheOpeningWalkLeadsHimToItsEndAndLoadsTheSurface) {
+  Open();
+  const Ref<Player> walker = Hero();
+  Make([](Object& root) { AddOpeningWalk(root, {-20, 0, 0}); });
+  RunFor(1.5F);
+  EXPECT_NEAR(walker->Position().x, -15, 1);
+  EXPECT_TRUE(RunUntil([&] { return !walker && game::Hero(); }, 5));
+}
+
+}  // namespace
