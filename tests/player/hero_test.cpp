@@ -8,6 +8,7 @@
 #include "content/templates/base/nodes.h"
 #include "content/templates/base/shops.h"
 #include "content/templates/base/walls.h"
+#include "player/weapons/bullet.h"
 #include "support/game/arena.h"
 
 namespace {

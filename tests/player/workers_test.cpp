@@ -12,7 +12,7 @@
 #include "content/templates/base/nodes.h"
 #include "content/templates/base/sawmill.h"
 #include "player/workers/fermer.h"
-#include "screens/hud/fermer_icon.h"
+#include "screens/hud/fermer_counters.h"
 #include "support/game/arena.h"
 
 namespace {

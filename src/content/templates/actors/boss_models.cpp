@@ -24,7 +24,7 @@ void AddCape(Model& torso, float girth, Color color) {
 }
 
 /// The tool stands on its grip, along y.
-void Wield(FigureModel& model, const Model& tool) { model.right_arm.Add(tool, {0, -1, 0}).Turn({105, 0, 0}); }
+void Wield(FigureModel& model, const Model& tool) { model.right_arm.Add(tool, {0, -1, 0}).Turn({80, 0, 0}); }
 
 Model Shaft(float length) {
   Model model;

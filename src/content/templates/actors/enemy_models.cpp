@@ -36,7 +36,7 @@ FigureModel Brute() {
   FigureModel model = Undead(Color::Hex(0x86ad8c), kSoil, kClear, 1.45F);
   model.head.Box({0, 0.15F, 0.2F}, {1.36F, 0.34F, 1.1F}, Color::Hex(0x6f9677));
   model.head.Cone({0.45F, 0.3F, 0.68F}, 0.13F, 0.4F, kCream, 3).MirrorX();
-  model.right_arm.Block({0, -1, -0.2F}, {0.24F, 1.9F, 0.24F}, kWood, {2.6F, 2.6F}).Turn({100, 0, 0});
+  model.right_arm.Block({0, -1, -0.2F}, {0.24F, 1.9F, 0.24F}, kWood, {2.6F, 2.6F}).Turn({85, 0, 0});
   return model;
 }
 
@@ -91,7 +91,7 @@ FigureModel Carrier() {
 
 Model PowderKeg() {
   Model model;
-  model.Cylinder({0.38F, -0.1F, 0}, 0.42F, 2.3F, kRed, 6).Paint(engine::kUp, kCream).Around(3);
+  model.Cylinder({0.38F, -0.1F, 0}, 0.42F, 2.3F, kRed, 6).Paint(engine::kUp, kEmber).Around(3);
   model.Cylinder({0, 0.85F, 0}, 0.86F, 0.36F, kInk, 6);
   model.Beam({0, 2.2F, 0}, {0.1F, 2.9F, 0}, 0.1F, kInk);
   return model;

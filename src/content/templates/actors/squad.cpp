@@ -23,8 +23,8 @@ constexpr float kGunReach = 15;
 
 FigureModel DressSwordsman() {
   FigureModel model = Dress({.shirt = kDenim, .trousers = kSlate, .hair = kAmber, .expression = Expression::kGrim});
-  model.head.Add(hats::Helmet(kSteel));
-  model.head.Block({0, 1.55F, -0.1F}, {0.2F, 0.45F, 0.9F}, kRed, {1, 1.3F});
+  model.head.Add(hats::Helmet(kSteel)).Scale(1.1F);
+  model.head.Block({0, 1.7F, -0.1F}, {0.2F, 0.45F, 0.9F}, kRed, {1, 1.3F});
   model.torso.Box({0, 0.72F, 0}, {0.9F, 0.7F, 0.88F}, kSteel);
   model.left_arm.Rod({-0.2F, -0.7F, 0.1F}, {-0.36F, -0.7F, 0.1F}, 0.68F, kWood, 8);
   model.left_arm.Ball({-0.36F, -0.7F, 0.1F}, 0.22F, kGold, 5);

@@ -24,7 +24,7 @@ using namespace palette;
 
 constexpr float kWorkerScale = 0.95F;
 
-void HoldTool(FigureModel& model, const Model& tool) { model.right_arm.Add(tool, {0, -1, 0}).Turn({100, 0, 0}); }
+void HoldTool(FigureModel& model, const Model& tool) { model.right_arm.Add(tool, {0, -1, 0}).Turn({75, 0, 0}); }
 
 FigureModel DressLumberjack() {
   FigureModel model = Dress({.shirt = kLeafDark, .trousers = kSlate, .hair = kRust, .girth = 1.15F});
@@ -37,7 +37,7 @@ FigureModel DressLumberjack() {
 
 FigureModel DressRepairMan() {
   FigureModel model = Dress({.shirt = kEmber, .trousers = kDenim, .hair = kInk});
-  model.head.Add(hats::Helmet(kGold));
+  model.head.Add(hats::Helmet(kGold)).Scale(1.1F);
   model.head.Box({0, 0.32F, 0.66F}, {0.62F, 0.13F, 0.1F}, kInk);
   model.torso.Box({0, 0.7F, 0}, {1.2F, 0.16F, 0.8F}, kCream);
   model.torso.Box({0.5F, 0.1F, 0.3F}, {0.4F, 0.42F, 0.36F}, kWood);
@@ -47,7 +47,7 @@ FigureModel DressRepairMan() {
 
 FigureModel DressFarmer() {
   FigureModel model = Dress({.shirt = kCream, .trousers = kLeafDark, .hair = kSteel});
-  model.head.Lathe({0, 1.1F, 0}, {{1.05F, 0}, {0.6F, 0.14F}, {0.45F, 0.55F}}, kWood, 8);
+  model.head.Lathe({0, 1.14F, 0}, {{1.15F, 0}, {0.78F, 0.18F}, {0.5F, 0.55F}}, kWood, 8);
   model.torso.Box({0, 0.55F, 0}, {0.76F, 0.7F, 0.84F}, kLeafDark);
   model.torso.Ball({0, 0.8F, -0.75F}, 0.55F, kPink);
   return model;
