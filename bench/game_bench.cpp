@@ -2,12 +2,11 @@
 
 #include "content/levels/outline.h"
 #include "content/templates/actors/enemies.h"
-#include "content/templates/actors/hero.h"
 #include "engine/graphics/quality.h"
 #include "engine/platform/device.h"
 #include "engine/scene/clock.h"
 #include "player/hero/player_body.h"
-#include "screens/tutorial/tutor_step.h"
+#include "support/game/built_world.h"
 #include "support/game/game_harness.h"
 #include "support/screenshot.h"
 
@@ -19,36 +18,14 @@ using support::GameHarness;
 
 constexpr Vec3 kCrossroad = content::At(0, 44);
 
-/// Everything in the first world stands, and the squad and the workers are hired.
-void BuildEverything(game::GameData& saved) {
-  const auto finish = [](auto& records, int count) {
-    for (int i = 0; i < count; ++i) records[i].IsBuild = true;
-  };
-  finish(saved.Transformators, 10);
-  finish(saved.FireFance, 6);
-  finish(saved.Buildings, 12);
-  finish(saved.Doors, 4);
-  finish(saved.Fances, 12);
-  finish(saved.Hotels, 3);
-  finish(saved.Traps, 10);
-  finish(saved.TrainTrack, 9);
-  saved.TutorStep.Set(static_cast<int>(game::TutorStep::FixGenerator) + 1);
-  saved.Level.Set(29);
-  saved.NoAds.Set(true);
-  saved.SaveDog.Set(true);
-  saved.SaveRepaidMan[0] = true;
-  saved.ShooterCount.Set(content::kSquadPlaces / 2);
-  saved.MeleeCount.Set(content::kSquadPlaces / 2);
-  saved.UpduteSawMillWorkerLevel.Set(3);
-}
-
 /// The hero in the middle of his finished base, beset by enemies who neither die nor do harm.
 class Siege : public GameHarness {
  public:
   explicit Siege(int enemies) {
-    PrepareSave(BuildEverything);
+    PrepareSave(support::BuildFirstWorld);
     Boot();
     Hero().Owner().SetPosition(kCrossroad + engine::kUp * game::Player::kHoverHeight);
+    RunFor(12);  // The squad catches up.
     game::GameC::Instance->OnBattle = true;
     constexpr std::array kKinds{WaveEnemy::kShambler, WaveEnemy::kSprinter, WaveEnemy::kOutlaw, WaveEnemy::kIronclad};
     for (int i = 0; i < enemies; ++i) {
@@ -73,7 +50,7 @@ int DrawToTheLastPixel() {
 /// so this runs once, and before the others.
 void Start(benchmark::State& state) {
   GameHarness game;
-  game.PrepareSave(BuildEverything);
+  game.PrepareSave(support::BuildFirstWorld);
   for (auto _ : state) {
     game.Boot();
     DrawToTheLastPixel();

@@ -19,7 +19,7 @@ class Bosses : public Arena {
   void OpenFor(int boss) {
     Open([boss](Object&, GameScene&) {
       Game().OpenTrain.Set(true);
-      Game().Level.Set(30);
+      Game().Level.Set(31);
       Game().LevelTwoWorlds.Set(50);
       std::fill_n(Game().TrainParts.begin(), boss, true);
     });

@@ -1,4 +1,5 @@
 #include "base/doors/destroy_door.h"
+#include "base/power/building_new_build.h"
 #include "base/power/transformator.h"
 #include "content/templates/actors/captives.h"
 #include "content/templates/actors/mine_dwellers.h"
@@ -18,6 +19,8 @@ TEST_F(EnemyKinds, ACarrierWalksPastTheHeroAndWrecksAGeneratorThatHeThenRepairs)
     Game().Transformators[0].IsBuild = true;
     generator = AddGenerator(root, {.position = {-40, 0, 0}, .cost = 10}, 30);
     scene.transformator = {generator};
+    scene.BuildingNewBuild = root.Add<BuildingNewBuild>();
+    scene.BuildingNewBuild->Objects.resize(1);
   });
   Disarm();
   for (const Vec3& from : {Vec3(20, 0, 8), {-40, 0, 40}, {-70, 0, -30}}) {
@@ -58,13 +61,14 @@ TEST_F(EnemyKinds, ALargeWaveSendsFewCarriersAndFarApart) {
     table.EnemySpawners.front()->interval = 2;
     table.EnemySpawners.front()->monsters.resize(20, WaveEnemyTemplate(WaveEnemy::kCarrier));
   });
-  Level().StartWave();
+  StartWave();
   std::map<std::uint64_t, double> arrivals;
   const double start = Clock::Now();
   ASSERT_TRUE(RunUntil(
       [&] {
         Body().UpduteHp();
-        for (const auto* carrier : Scenes::FindAll<EnemyBuildingDestroyer>()) arrivals.emplace(carrier->Serial(), Clock::Now());
+        for (const auto* carrier : Scenes::FindAll<EnemyBuildingDestroyer>())
+          arrivals.emplace(carrier->Serial(), Clock::Now());
         return !InBattle();
       },
       150));

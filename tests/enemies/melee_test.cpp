@@ -2,7 +2,6 @@
 #include "base/pickups/pick_ups.h"
 #include "engine/navigation/agent.h"
 #include "engine/physics/body.h"
-#include "screens/battle/start_wave_button.h"
 #include "support/game/arena.h"
 
 namespace {
@@ -12,7 +11,7 @@ using Waves = Arena;
 
 TEST_F(Waves, TheButtonStartsOneThatTheHeroWinsAndItsLootReachesTheCounter) {
   Open();
-  ASSERT_TRUE(Click(*Menu().StartWaveButton));
+  StartWave();
   EXPECT_TRUE(InBattle());
   ASSERT_TRUE(RunUntil([] { return !InBattle(); }, 60));
   EXPECT_EQ(Game().Level.Value(), 2);
@@ -96,7 +95,8 @@ TEST_F(Waves, ABarrierHoldsACrowdUntilItIsBroken) {
   Disarm();
   const DestroyDoor& barrier = *Scenes::FindAll<DestroyDoor>().front();
   std::vector<const FarmMonster*> crowd;
-  for (int i = 0; i < 40; ++i) crowd.push_back(&Spawn({-45 - i % 4 * 2, 0, i - 20}, WaveEnemy::kSprinter, {.damage = 0}));
+  for (int i = 0; i < 40; ++i)
+    crowd.push_back(&Spawn({-45 - i % 4 * 2, 0, i - 20}, WaveEnemy::kSprinter, {.damage = 0}));
   const auto inside = [&] {
     return std::ranges::count_if(crowd, [](const FarmMonster* enemy) { return enemy->Position().x > -24; });
   };

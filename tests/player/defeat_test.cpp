@@ -1,6 +1,5 @@
 #include "base/buildings/player_hospital.h"
 #include "screens/battle/lose_ui.h"
-#include "screens/battle/start_wave_button.h"
 #include "support/game/arena.h"
 
 namespace {
@@ -16,7 +15,7 @@ class Defeat : public Arena {
     Body().Dead.Add([this] { heard += "dead "; });
     Body().WakeUp.Add([this] { heard += "woken "; });
     Body().RewardWakeUp.Add([this] { heard += "revived "; });
-    ASSERT_TRUE(Click(*Menu().StartWaveButton));
+    StartWave();
     ASSERT_TRUE(RunUntil([] { return Menu().loseUI->IsActive(); }, 60));
     ASSERT_EQ(Clock::Scale(), 0);
   }
@@ -39,7 +38,7 @@ TEST_F(Defeat, DecliningLosesTheWaveAndTheHospitalOffersItAgain) {
   EXPECT_EQ(Game().Level.Value(), 1);
 
   Rearm();
-  ASSERT_TRUE(Click(*Menu().StartWaveButton));
+  StartWave();
   EXPECT_TRUE(RunUntil([] { return Game().Level.Value() == 2; }, 60));
 }
 

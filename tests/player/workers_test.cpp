@@ -59,7 +59,7 @@ TEST_F(Workers, LumberjacksWorkForTenMinutesThroughADoorAndAcrossWaves) {
     }
     EXPECT_EQ(busy.size(), crew.size()) << round;
     EXPECT_GT(Timber(), timber) << round;
-    Level().StartWave();
+    StartWave();
     Step();
     for (const Lumberjack* man : crew) EXPECT_EQ(man->State, LumberJackState::MoveToHome);
     ASSERT_TRUE(RunUntil([] { return !InBattle(); }, 60));

@@ -5,12 +5,12 @@
 
 #include "base/buildings/player_hospital.h"
 #include "base/doors/door.h"
+#include "base/pickups/coin.h"
 #include "content/templates/actors/enemies.h"
 #include "content/templates/actors/hero.h"
 #include "content/templates/base/homes.h"
 #include "content/templates/base/site.h"
 #include "content/templates/base/walls.h"
-#include "base/pickups/coin.h"
 #include "core/game/shortcuts.h"
 #include "core/level/layers.h"
 #include "enemies/spawning/enemy_spawner.h"
@@ -22,6 +22,7 @@
 #include "engine/scene/scenes.h"
 #include "player/hero/player_body.h"
 #include "player/weapons/weapon.h"
+#include "screens/battle/start_wave_button.h"
 #include "support/game/game_fixture.h"
 
 namespace support::arena {
@@ -39,11 +40,19 @@ class Arena : public GameFixture {
 
   /// `furnish` adds to the field at every boot, and may change the save before the level reads it.
   void Open(Furnisher furnish = {}) {
-    PrepareSave([](GameData& saved) { saved.NoAds.Set(true); });
+    PrepareSave([](GameData& saved) {
+      saved.NoAds.Set(true);
+      saved.StartButtonConditions.fill(true);
+    });
     BootBare([furnish](Object& root, GameScene& scene) {
       AddField(root, scene);
       if (furnish) furnish(root, scene);
     });
+  }
+
+  void StartWave() {
+    ASSERT_TRUE(RunUntil([] { return IsReachable(Menu().StartWaveButton->Owner()); }, 5));
+    ASSERT_TRUE(Click(*Menu().StartWaveButton));
   }
 
   static PlayerBody& Body() { return *Hero().Model; }

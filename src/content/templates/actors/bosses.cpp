@@ -27,10 +27,11 @@ namespace models = boss_models;
 using namespace palette;
 
 constexpr float kJumpRadius = 10;  // As far as the rules let a landing reach.
+constexpr Color kAlarm = Color::Hex(0xff2a1f);
 constexpr int kDoorDamage = 6;
 
 struct Gunnery {
-  float range = 0;  // 0 for a boss without a gun.
+  float range = 0;  // 0 for a boss without a gun. Within the pistol's.
   Color barrel;
   Color shot;
 };
@@ -49,11 +50,11 @@ const Character& CharacterOf(int index) {
   static const std::array<Character, kBossCount> cast{{
       {models::Boar, 2.1F, {OneHand, OneHand, Jump}},
       {models::PumpkinKing, 2.3F, {MassUpShoot, OneHand, MassUpShoot}},
-      {models::Marshal, 2.2F, {Shoot, Shoot}, {17, kSlate, kGold}},
+      {models::Marshal, 2.2F, {Shoot, Shoot}, {14, kSlate, kGold}},
       {models::Toadstool, 2.5F, {Jump, OneHand, Jump}, {}, /*splits=*/true},
-      {models::Furnace, 2.4F, {Fire, Fire}, {13, kRust, kEmber}},
+      {models::Furnace, 2.4F, {Fire, Fire}, {11, kRust, kEmber}},
       {models::Bull, 2.5F, {Jump, Jump, Jump, OneHand}},
-      {models::Cactus, 2.4F, {Shoot, Shoot, Shoot, MassUpShoot, Shoot}, {16, kWood, kPink}},
+      {models::Cactus, 2.4F, {Shoot, Shoot, Shoot, MassUpShoot, Shoot}, {14, kWood, kPink}},
       {models::Golem, 2.9F, {Jump, MassUpShoot, Jump, OneHand, Jump}},
   }};
   return cast.at(index);
@@ -80,12 +81,18 @@ struct Recipe {
 Object& AddWarning(Object& parent) {
   static const Mesh disc = [] {
     Model model;
-    model.Cylinder({}, kJumpRadius, 0.02F, kRed, 28).Glow();
+    model.Cylinder({}, kJumpRadius, 0.02F, kAlarm, 28).Glow();
+    return model.Build();
+  }();
+  static const Mesh rim = [] {
+    Model model;
+    model.Box({0, 0.08F, kJumpRadius}, {1.5F, 0.02F, 0.4F}, kAlarm).Glow().Around(28);
     return model.Build();
   }();
   Object& warning = Show(parent, "warning", disc, {0, 0.12F, 0});
   Show(warning, "threat", disc, {0, 0.05F, 0});
-  for (auto* view : warning.GetAllInTree<engine::MeshView>()) view->tint = engine::kWhite.WithAlpha(0.33F);
+  for (auto* view : warning.GetAllInTree<engine::MeshView>()) view->tint = engine::kWhite.WithAlpha(0.3F);
+  Show(warning, "rim", rim);
   warning.SetActive(false);
   return warning;
 }
@@ -146,7 +153,7 @@ void Embody(BossBase& boss, const Recipe& recipe, const Generation& generation =
   SetHitBoxes(boss, AddRagdoll(figure, recipe.look.girth, layers::kEnemyPart));
   const EnemyNumbers numbers{recipe.numbers.health, recipe.numbers.blow, recipe.numbers.speed};
   EnemyLooks& looks = Equip(boss, figure.root, {0.85F * scale, 3.5F * scale}, numbers, {generation.strength, force});
-  looks.flash_strength = 0.4F;
+  looks.flash_strength = 0.3F;
 
   boss.AttakeDistance = 2.5F + 1.6F * scale;
   boss.Agent->stopping_distance = boss.AttakeDistance - 1;

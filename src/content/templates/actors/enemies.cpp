@@ -125,6 +125,7 @@ void BuildCarrier(Object& object, const EnemyNumbers& numbers, const Toughness& 
   auto& carrier = object.Add<game::EnemyBuildingDestroyer>();
   const Figure figure = Embody(carrier, BreedOf(WaveEnemy::kCarrier), numbers, toughness);
   carrier.StateBot = game::CharacterState::RunToBuilding;
+  carrier.Agent->stopping_distance = 0.3F;  // He goes off only within 5 of the middle of a building.
   carrier.explosionRadius = kExplosionRadius;
   carrier.explosion = effects::AddExplosion(object, kExplosionRadius * 0.7F, engine::kUp * 2.0F);
   carrier.enemyAura = AddAura(object);
@@ -144,12 +145,14 @@ engine::Template<FarmMonster> WaveEnemyTemplate(WaveEnemy kind, const Toughness&
 }
 
 engine::Template<game::EnemyRunner> ChaserTemplate(const Toughness& toughness) {
-  static const Breed breed(models::Chaser, 1, Dash(0.5F), Maul(0.6F));
+  static const Breed breed(models::Chaser, 1, Dash(0.5F), Maul(0.5F));
   return {"Chaser", [toughness, numbers = Enemies().chaser](Object& object) {
             auto& chaser = object.Add<game::EnemyRunner>();
             Embody(chaser, breed, numbers, toughness);
             chaser.StateBot = game::CharacterState::RunToFermer;
-            chaser.Agent->stopping_distance = 1.5F;  // He has caught the farmer only within 2.
+            // He has caught the farmer only within 2, and must still reach him, running, when the blow lands.
+            chaser.Agent->stopping_distance = 1.5F;
+            chaser.AttakeDistance = 4;
           }};
 }
 

@@ -73,7 +73,18 @@ Player& AddController(Object& parent) {
   return player;
 }
 
-Object& AddRangeRing(Object& parent) {
+/// The ring has no parent in play, so it would stay behind while the hero rides or lies.
+class RingKeeper : public engine::Component {
+ public:
+  explicit RingKeeper(PlayerBody& body) : body_(body) {}
+
+ private:
+  void EachLateFrame() override { Sibling<engine::MeshView>()->SetEnabled(body_->IsActive() && !body_->IsDead); }
+
+  engine::Ref<PlayerBody> body_;
+};
+
+Object& AddRangeRing(PlayerBody& body) {
   static const Mesh mesh = [] {
     constexpr float kInner = kRingRadius - 0.28F;
     Model model;
@@ -85,8 +96,9 @@ Object& AddRangeRing(Object& parent) {
     return model.Build();
   }();
   // The rules keep its parent one unit above the ground.
-  Object& ring = Show(parent, "ring", mesh, {0, -0.85F, 0});
+  Object& ring = Show(*body.radius, "ring", mesh, {0, -0.85F, 0});
   ring.Require<engine::MeshView>().tint = engine::kWhite.WithAlpha(0.3F);
+  ring.Add<RingKeeper>(body);
   return ring;
 }
 
@@ -97,7 +109,7 @@ void AddSensor(Player& player, PlayerBody& body) {
   sensor.SphereCollider = engine::AddTrigger<engine::CapsuleCollider>(object);
   sensor.body = body;
   body.radius = body.Owner().AddChild("radius", engine::kUp);
-  sensor.DistanceShoot = AddRangeRing(*body.radius);
+  sensor.DistanceShoot = AddRangeRing(body);
   player.EnemyCheck = body.EnemyCheck = sensor;
 }
 
@@ -142,7 +154,7 @@ PlayerBody& AddBody(Player& player) {
   auto& body = object.Add<PlayerBody>();
   body.player = player;
   body.Hp = body.CurHp = Friends().hero.health;
-  body.HpPanel = AddHealthBar(object, 5.6F, ui::kGreen);
+  body.HpPanel = AddHealthBar(object, 5.2F, ui::kGreen, 104);
   body.HealParticle = effects::Add(object, effects::Glitter(kLeaf, 1.6F), engine::kUp).Owner();
   body.HealParticle->SetActive(false);
   body.money = tokens::Payment(ResoursesType::Money);

@@ -46,7 +46,7 @@ void ShowGlowing(Object& object, const Mesh& mesh, Color color, float size) {
 const Mesh& StreakMesh() {
   static const Mesh mesh = [] {
     Model model;
-    model.Lathe({0, 0, -0.6F}, {{0, 0}, {0.2F, 1.5F}, {0, 1.9F}}, engine::kWhite, 4).Turn({90, 0, 0}).Glow();
+    model.Lathe({0, 0, -0.6F}, {{0, 0}, {0.28F, 1.8F}, {0, 2.3F}}, engine::kWhite, 4).Turn({90, 0, 0}).Glow();
     return model.Build();
   }();
   return mesh;
