@@ -27,11 +27,13 @@ void TurnAlong(Object& object, Vec3 direction) {
 }  // namespace
 
 FarmMonster* NearestEnemy(Vec3 center, float radius) {
-  std::vector<Ref<FarmMonster>> touched;
-  for (const engine::Collider* collider : engine::Physics::OverlapSphere(center, radius, layers::kEnemy)) {
-    touched.emplace_back(collider->Sibling<FarmMonster>());
-  }
-  return NearestOf(touched, center, kSightRange, [](const FarmMonster& monster) { return !monster.IsDestroy; });
+  const std::vector<engine::Collider*> found = engine::Physics::OverlapSphere(center, radius, layers::kEnemy);
+  const std::vector<Ref<engine::Collider>> touched(found.begin(), found.end());
+  const auto* nearest = NearestOf(touched, center, kSightRange, [](const engine::Collider& collider) {
+    const auto* monster = collider.Sibling<FarmMonster>();
+    return monster && !monster->IsDestroy;
+  });
+  return nearest ? nearest->Sibling<FarmMonster>() : nullptr;
 }
 
 void TurnToward(Object& object, Vec3 point) { TurnAlong(object, point - object.Position()); }

@@ -60,7 +60,7 @@ TEST_F(PowerTest, CarrierWrecksTheGeneratorAndItsGroupIsDarkUntilTheRepair) {
     game.Board.Edit() = 50;
   });
   BootBare(Furnish);
-  PutHero(kAside);
+  Visit(The<HealShop>());
   Send(WaveEnemy::kCarrier, {-50, 0, -20});
   ASSERT_TRUE(RunUntil([] { return The<Transformator>().IsDestroy; }, 20));
 

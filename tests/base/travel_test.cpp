@@ -97,6 +97,10 @@ TEST_F(TravelTest, ElevatorTakesItsPartsGoesDownAndRestsAfterTheLiftHasBroughtHi
       });
   Game().TrainParts.fill(true);
   const UIForm& way_down = *Menu().ElevatorUI->MoveToMine;
+  Visit(The<Elevator>(), 0.3F);
+  PutHero(kAside);
+  RunFor(2);
+  EXPECT_FALSE(way_down.IsActive()) << "he has only walked past";
   Visit(The<Elevator>(), 1.5F);
   EXPECT_TRUE(Game().PartsInTrain[7]);
   ASSERT_TRUE(Go(way_down));

@@ -30,6 +30,9 @@ void WalkInShop::Complete() {
 void WalkInShop::SetPowered(bool powered) {
   ShowPower(powered);
   SetTriggerEnabled(powered);
+
+  // With its trigger off it would never hear of the hero leaving.
+  if (!powered && Screen().IsActive()) Screen().Hide();
 }
 
 UIForm& HealShop::Screen() const { return *Menu().HealUI; }

@@ -85,7 +85,7 @@ std::string Elevator::GetTimeString(bool /*fullFormat*/) const { return Countdow
 void Elevator::WhenEntered(engine::Collider& other) {
   if (!other.Sibling<PlayerBody>() || InBattle() || move) return;
   if (image->Owner().IsActiveSelf()) {
-    StartRoutine(MoveToTrain());
+    delivery_ = StartRoutine(MoveToTrain());
   } else if (GameEventStatus == game::GameEventStatus::Finished) {
     Menu().ElevatorUI->Show();
   }
@@ -95,9 +95,11 @@ void Elevator::WhenEntered(engine::Collider& other) {
 
 void Elevator::WhenExited(engine::Collider& other) {
   if (!other.Sibling<PlayerBody>() || move) return;
+  delivery_.Stop();
   Menu().ElevatorUI->Hide();
   Menu().ElevatorUI->MoveToMine->Hide();
   UpduteTrain();
+  UpduteIcon();
 }
 
 Routine Elevator::MoveToTrain() {

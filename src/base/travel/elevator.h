@@ -48,6 +48,7 @@ class Elevator : public engine::Component {
   engine::Routine MoveToTrain();
 
   int _timeLeft = 0;
+  engine::RoutineHandle delivery_;
 };
 
 /// The way up from the mine.

@@ -155,6 +155,7 @@ Routine Train::MoveToTrain() {
   }
   co_await engine::Seconds{kPartFlightSeconds};
   UpduteTrainPanel();
+  UpduteIcon();
 }
 
 void Train::Move() {

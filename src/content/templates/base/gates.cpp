@@ -90,7 +90,7 @@ const Barricade& Bulkhead() {
   return pieces;
 }
 
-/// A bank of cloud over a rectangle, thinning out to the ground at its edges.
+/// A bank of cloud over a rectangle, billowing at its edges.
 Mesh FogBank(Vec2 size, Color color) {
   constexpr float kCell = 4;
   const glm::ivec2 cells = glm::max(glm::ivec2(size / kCell), glm::ivec2(2));
@@ -100,13 +100,29 @@ Mesh FogBank(Vec2 size, Color color) {
     if (x == 0 || z == 0 || x == cells.x || z == cells.y) return Vec3(place.x, 0.1F, place.y);
     return Vec3(place.x + random.Range(-1.1F, 1.1F), random.Range(3.4F, 5.0F), place.y + random.Range(-1.1F, 1.1F));
   };
+  Model puff;
+  puff.Lathe({}, {{1, 0}, {0.8F, 0.5F}, {0, 0.75F}}, color.Shaded(0.9F), 7)
+      .Paint(engine::kUp, color.Shaded(1.14F))
+      .Mottle(0.015F);
+
   Model model;
   for (int x = 0; x < cells.x; ++x) {
     for (int z = 0; z < cells.y; ++z) {
       model.Polygon({corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z)}, color);
     }
   }
-  model.All().Mottle(0.035F).Glow();
+  model.All().Mottle(0.025F);
+  for (int x = 1; x < cells.x; ++x) {
+    for (int z = 1; z < cells.y; ++z) {
+      engine::Random random(static_cast<std::uint64_t>(z) * 613 + x);
+      const bool rim = x == 1 || z == 1 || x == cells.x - 1 || z == cells.y - 1;
+      if (random.Value() > (rim ? 0.8F : 0.16F)) continue;
+      model.Add(puff, corner(x, z) - Vec3(0, rim ? 2.2F : 0.6F, 0))
+          .Scale(random.Range(2.6F, 4.0F))
+          .Turn({0, random.Range(0.0F, 90.0F), 0});
+    }
+  }
+  model.All().Glow();
   return model.Build();
 }
 
@@ -166,7 +182,7 @@ Model Crater() {
 
 game::FireFance& AddGate(Object& parent, const Site& site, float width, engine::Rect fog) {
   auto& gate = AddBarricade<game::FireFance>(parent, site, width, Roadblock());
-  Veil(gate, fog, Color::Hex(0xdfe6f5));
+  Veil(gate, fog, Color::Hex(0xccd6ee));
   return gate;
 }
 

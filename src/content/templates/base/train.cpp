@@ -92,9 +92,11 @@ game::TrainPanel& AddRow(Object& board, int row, const engine::Sprite& icon, int
   return panel;
 }
 
-void AddInformation(game::Train& train) {
-  Object& sign = Hidden(ui::WorldSign(train.Owner(), "information", {0, 8.5F, 0}));
-  sign.Require<engine::WorldCanvas>().reach = 450;
+void AddInformation(game::Train& train, Vec3 pad) {
+  Object& sign = Hidden(ui::WorldSign(train.Owner(), "information", pad + Vec3(0, 11, 0)));
+  auto& canvas = sign.Require<engine::WorldCanvas>();
+  canvas.reach = 450;
+  canvas.unit = 0.019F;
   ui::Plate(sign, ui::At(0, 0, 5 * kRowStep + 20, 170), ui::kSmoke);
   train.trainPanelInform = sign;
   train.trainPanels = {AddRow(sign, 0, icons::Bolt(), game::journey::kLastGenerator),
@@ -106,7 +108,7 @@ void AddInformation(game::Train& train) {
   train.trackText = train.trainPanels[1]->Count;
 
   auto& pin = sign.Add<ScreenPin>();
-  pin.offset = {0, 150};
+  pin.offset = {400, 0};
   pin.element = {"pin", [](Object& parent) {
                    ui::IconButton(parent, "train information", icons::Info(), ui::At(0, 0, 120, 120)).OnClick.Add([] {
                      game::Menu().TrainUI->Show();
@@ -118,9 +120,9 @@ void AddSigns(game::Train& train, Vec3 pad) {
   Object& thing = train.Owner();
   train.icons = {icons::MachinePart(0), icons::MachinePart(1), icons::MachinePart(2),
                  icons::Bolt(),         icons::Log(),          icons::MachinePart(2)};
-  train.image = ui::Picture(ui::WorldSign(thing, "wanted", {0, 4.5F, 5}), train.icons.front(), ui::At(0, 0, 130, 130));
-  train.arrow = AddArrowSign(thing, pad + Vec3(0, 4.5F, 0));
-  train.alarm = AddAlarmSign(thing, pad + Vec3(0, 4.5F, 0));
+  train.image = ui::Picture(ui::WorldSign(thing, "wanted", {0, 3, 5}), train.icons.front(), ui::At(0, 0, 130, 130));
+  train.arrow = AddArrowSign(thing, pad + Vec3(0, 6, 0));
+  train.alarm = AddAlarmSign(thing, pad + Vec3(0, 6, 0));
 }
 
 Object& AddCameraPose(Object& parent, Vec3 stop) {
@@ -155,7 +157,7 @@ game::Train& AddTrain(Object& parent, game::Player& hero, const std::vector<Vec3
   train.marker = AddLandingMat(thing, pad);
   AddParts(train);
   AddSigns(train, pad);
-  AddInformation(train);
+  AddInformation(train, pad);
   return train;
 }
 
