@@ -190,8 +190,8 @@ void MakeRepairable(game::RepairableBuilding& building, int hp, int repair_cost)
 
 Object& AddWreckage(Object& parent, Vec3 at) {
   Object& wreckage = Hidden(parent.AddChild("wreckage", at));
-  effects::Add(wreckage, effects::Smoke(kInk.Shaded(1.5F), 1.8F));
-  effects::AddFire(wreckage, 1.4F);
+  effects::Add(wreckage, effects::Smoke(kInk.Shaded(1.8F), 2.4F));
+  effects::AddFire(wreckage, 2.2F, {0, 0.5F, 0.8F});
   return wreckage;
 }
 
