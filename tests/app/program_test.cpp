@@ -56,9 +56,10 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
 
 TEST_F(Program, RunsSilentWithoutAnAudioDeviceAndEndsWellWhenInterrupted) {
   const Outcome outcome =
-      Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout --preserve-status -s INT 3", "--scene inventory");
+      Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=none timeout --preserve-status -s INT 3",
+          "--scene inventory");
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_THAT(outcome.output, HasSubstr("runs silent"));
+  EXPECT_EQ(outcome.output, "There is no audio device, so the game runs silent.\n");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <future>
@@ -26,6 +28,20 @@ void Limit(void* /*unused*/, Uint8* stream, int bytes) {
     const float excess = std::abs(sample) - kKnee;
     if (excess > 0) sample = std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
   }
+}
+
+/// The system's sound libraries write a page of complaints for each device they fail to find, so the error stream is
+/// shut while they look.
+bool OpenDevice() {
+  const int console = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                      Mix_OpenAudioDevice(SoundClip::kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
+  dup2(console, STDERR_FILENO);
+  close(console);
+  close(nowhere);
+  return opened;
 }
 
 /// A clip's samples, made in the background.
@@ -111,8 +127,7 @@ class Speaker::Mixer {
 };
 
 Speaker::Speaker() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-      Mix_OpenAudioDevice(SoundClip::kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0) {
+  if (OpenDevice()) {
     mixer_ = std::make_unique<Mixer>();
   } else {
     Log::Info("There is no audio device, so the game runs silent.");

@@ -3,42 +3,53 @@
 #include <fmt/core.h>
 #include <stb/stb_image_write.h>
 
+#include <ranges>
+#include <span>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
-/// The distance of each pixel to the nearest marked one, found by handing that one on from neighbour to neighbour.
-std::vector<float> DistancesTo(const std::vector<bool>& marked, int width, int height) {
-  constexpr int kFar = 10000;
-  struct Offset {
-    int x;
-    int y;
-    int Square() const { return x * x + y * y; }
+/// Turns a row of squared distances up or down into squared distances any way. Each pixel offers its neighbours a
+/// parabola, and the lowest of them counts.
+void SpreadAlongRow(std::span<float> row) {
+  struct Parabola {
+    float apex;
+    float height;
+    float lowest_from;
   };
-  std::vector<Offset> nearest(marked.size());
-  for (std::size_t i = 0; i < marked.size(); ++i) nearest[i] = marked[i] ? Offset{0, 0} : Offset{kFar, kFar};
-
-  const auto consider = [&](int x, int y, int dx, int dy) {
-    if (x + dx < 0 || x + dx >= width || y + dy < 0 || y + dy >= height) return;
-    const Offset theirs = nearest[(y + dy) * width + x + dx];
-    const Offset offered{theirs.x + dx, theirs.y + dy};
-    if (offered.Square() < nearest[y * width + x].Square()) nearest[y * width + x] = offered;
-  };
-  for (const int step : {1, -1}) {
-    for (int row = 0; row < height; ++row) {
-      const int y = step > 0 ? row : height - 1 - row;
-      for (int x = 0; x < width; ++x) {
-        consider(x, y, -1, 0);
-        for (const int dx : {-1, 0, 1}) consider(x, y, dx, -step);
-      }
-      for (int x = width - 1; x >= 0; --x) consider(x, y, 1, 0);
+  std::vector<Parabola> lowest;
+  lowest.reserve(row.size());
+  float x = 0;
+  for (const float height : row) {
+    float from = 0;
+    for (; !lowest.empty(); lowest.pop_back()) {
+      const Parabola& last = lowest.back();
+      from = ((height - last.height) / (x - last.apex) + x + last.apex) / 2;
+      if (from > last.lowest_from) break;
     }
+    lowest.push_back({x++, height, from});
   }
+  for (float& square : row | std::views::reverse) {
+    --x;
+    while (lowest.size() > 1 && lowest.back().lowest_from > x) lowest.pop_back();
+    square = (x - lowest.back().apex) * (x - lowest.back().apex) + lowest.back().height;
+  }
+}
 
-  std::vector<float> distances(marked.size());
-  std::ranges::transform(nearest, distances.begin(), [](Offset o) { return std::sqrt(static_cast<float>(o.Square())); });
-  return distances;
+/// The distance of each pixel to the nearest that is painted, or to the nearest that is not.
+std::vector<float> DistancesTo(bool painted, std::span<const Color> pixels, std::size_t width) {
+  constexpr float kFar = 2000;
+  std::vector<float> field(pixels.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    field[i] = (pixels[i].a >= 0.5F) == painted ? 0 : i < width ? kFar : field[i - width] + 1;
+  }
+  for (std::size_t i = field.size() - width; i-- > 0;) field[i] = std::min(field[i], field[i + width] + 1);
+  for (float& distance : field) distance *= distance;
+  for (std::size_t start = 0; start < field.size(); start += width)
+    SpreadAlongRow(std::span(field).subspan(start, width));
+  for (float& square : field) square = std::sqrt(square);
+  return field;
 }
 
 Color Over(Color top, Color bottom) {
@@ -55,26 +66,29 @@ void Bitmap::Blend(int x, int y, Color color) { At(x, y) = Over(color, At(x, y))
 void Bitmap::Fill(const Shape& shape, Color color, float softness) {
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      const float cover = Clamp01(0.5F - shape(Vec2(x, y) + 0.5F) / softness);
-      if (cover > 0) Blend(x, y, color.WithAlpha(color.a * cover));
+      const float beyond = shape(Vec2(x, y) + 0.5F) - softness / 2;
+      if (beyond < 0) {
+        Blend(x, y, color.WithAlpha(color.a * Clamp01(-beyond / softness)));
+      } else {
+        x += static_cast<int>(beyond);  // The shape cannot begin any sooner.
+      }
     }
   }
 }
 
 void Bitmap::Outline(float width, Color color) {
-  const std::vector<float> distances = Distances();
+  const std::vector<float> distances = DistancesTo(/*painted=*/true, pixels_, width_);
   for (std::size_t i = 0; i < pixels_.size(); ++i) {
-    pixels_[i] = Over(pixels_[i], color.WithAlpha(color.a * Clamp01(width + 0.5F - distances[i])));
+    const float cover = Clamp01(width + 1 - distances[i]);
+    if (cover > 0 && pixels_[i].a < 1) pixels_[i] = Over(pixels_[i], color.WithAlpha(color.a * cover));
   }
 }
 
 std::vector<float> Bitmap::Distances() const {
-  std::vector<bool> painted(pixels_.size());
-  for (std::size_t i = 0; i < pixels_.size(); ++i) painted[i] = pixels_[i].a >= 0.5F;
-  std::vector<float> distances = DistancesTo(painted, width_, height_);
-  painted.flip();
-  const std::vector<float> depths = DistancesTo(painted, width_, height_);
-  for (std::size_t i = 0; i < pixels_.size(); ++i) distances[i] = painted[i] ? distances[i] - 0.5F : 0.5F - depths[i];
+  std::vector<float> distances = DistancesTo(/*painted=*/true, pixels_, width_);
+  const std::vector<float> depths = DistancesTo(/*painted=*/false, pixels_, width_);
+  for (std::size_t i = 0; i < pixels_.size(); ++i)
+    distances[i] = distances[i] > 0 ? distances[i] - 0.5F : 0.5F - depths[i];
   return distances;
 }
 
@@ -103,7 +117,8 @@ void Bitmap::SavePng(const std::filesystem::path& path) const {
   for (int y = height_ - 1; y >= 0; --y) {
     for (int x = 0; x < width_; ++x) {
       const Color& pixel = At(x, y);
-      for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) bytes.push_back(std::lround(Clamp01(channel) * 255));
+      for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a})
+        bytes.push_back(std::lround(Clamp01(channel) * 255));
     }
   }
   if (stbi_write_png(path.c_str(), width_, height_, 4, bytes.data(), width_ * 4) == 0) {

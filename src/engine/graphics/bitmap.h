@@ -12,7 +12,7 @@ namespace engine {
 /// Pixels in memory, with (0, 0) at the lower left. It starts clear.
 class Bitmap {
  public:
-  /// How many pixels a point lies outside a shape; negative inside.
+  /// How many pixels a point lies outside a shape, or fewer; negative inside.
   using Shape = std::function<float(Vec2)>;
 
   Bitmap() = default;

@@ -1,3 +1,4 @@
+#include "engine/animation/particles.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_view.h"
 #include "engine/graphics/mesh_view.h"
@@ -113,6 +114,17 @@ TEST_F(Drawing, DrawsLinesAndTurnsWorldLabelsToTheScreen) {
   EXPECT_THAT(Seen({3, 0, -8}), Shows(kGreen));
   EXPECT_THAT(Seen({-3, 0, 0}), Shows(kRed));
   EXPECT_THAT(Seen({3, 0, 0}), Shows(kBlack));
+}
+
+TEST_F(Drawing, ParticlesOfEveryShapeShowInTheirColourUntilTheyDie) {
+  for (const ParticleShape shape : {ParticleShape::kCube, ParticleShape::kBall, ParticleShape::kShard}) {
+    root.AddChild("spark").Add<Particles>(ParticleStyle{
+        .burst = 1, .speed = 0, .size = 4, .end_size = 4, .color = kGreen, .shape = shape, .glows = true});
+    Step(2);
+    EXPECT_THAT(Seen(kZero), Shows(kGreen));
+    RunFor(1);
+    EXPECT_THAT(Seen(kZero), Shows(kBlack));
+  }
 }
 
 TEST_F(Drawing, AHalfFilledImageIsHalfFull) {

@@ -38,7 +38,7 @@ CardCount AddCardCount(Object& parent, const ui::Placement& place) {
 
 ui::Button& AddGunButton(Object& parent, int gun, const ui::Placement& place) {
   ui::Button& button = ui::BlankButton(parent, fmt::format("weapon {}", gun), place, RarityOf(gun));
-  ui::Picture(button.Owner(), GunIcon(gun), At(0, 16, place.size.x * 0.76F, place.size.x * 0.76F));
+  ui::Picture(button.Owner(), GunIcon(gun), At(0, 14, place.size.y * 0.86F, place.size.y * 0.86F));
   return button;
 }
 
