@@ -72,12 +72,12 @@ void AddInput(Object& root, Object& screen, game::GameC& controller) {
 
 /// From the bottom to the top.
 void AddScreens(Object& layer, game::MenuUI& menu) {
-  hud::AddPointers(layer, menu);
   hud::AddHints(layer, menu);
   hud::AddGameButtons(layer, menu);
   hud::AddStatus(layer, menu);
   hud::AddResourceBar(layer, menu);
   hud::AddSettings(layer, menu);
+  hud::AddPointers(layer, menu);
   hud::AddTravelPanels(layer, menu);
   BuildShopScreens(ui::Group(layer, "shops"), menu);
   hud::AddAbout(layer, menu);

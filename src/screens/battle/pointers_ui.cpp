@@ -69,6 +69,7 @@ void PointersUI::Place(PointerTargetPanel& panel, Vec3 target) {
     return;
   }
 
+  panel.Show();  // First, since a rectangle finds its anchor only once it is on.
   engine::Object& marker = panel.Owner();
   marker.SetPosition({Vec2(curCamera->WorldToScreen(ray.At(to_edge))), 0});
   auto& rect = marker.Require<engine::UiRect>();
@@ -77,7 +78,6 @@ void PointersUI::Place(PointerTargetPanel& panel, Vec3 target) {
     const Vec2 away = Vec2(marker.Position()) - Vec2(curCamera->WorldToScreen(hero));
     marker.SetRotation(engine::AngleAxis(engine::Degrees(std::atan2(away.y, away.x)), engine::kForward));
   }
-  panel.Show();
 }
 
 void PointersUI::RemoveIf(const std::function<bool(const Indicator&)>& unwanted) {

@@ -85,7 +85,7 @@ void AddBossButton(Object& buttons, game::MenuUI& menu) {
       engine::Repertoire().Otherwise(engine::Clip::Loop(0.8F)
                                          .Scale("picture", {{0, engine::kOne}, {0.5F, Vec3(1.12F)}})
                                          .Turn("picture", {{0, {0, 0, -4}}, {0.5F, {0, 0, 4}}}));
-  Object& group = ui::Group(buttons, "boss", At(anchor::kBottom, 390, kBottomRow + 12, 0, 0));
+  Object& group = ui::Group(buttons, "boss", At(anchor::kBottom, 380, kBottomRow + 12, 0, 0));
   auto& boss = Hidden<game::StartBossButton>(group);
   menu.StartBossButton = boss;
   for (int i = 0; i < kBossCount; ++i) {
@@ -100,7 +100,7 @@ void AddBossButton(Object& buttons, game::MenuUI& menu) {
   boss.bossIcon = ui::Picture(portrait, {}, At(0, 0, 96, 96));
   boss.animator = portrait.Add<engine::Animator>(menace);
   boss.lockImage = ui::Picture(group, icons::Lock(), At(76, 76, 84, 84)).Owner();
-  boss.name = ui::Label(group, "", At(0, -84, 250, 44), 40);
+  boss.name = ui::Label(group, "", At(0, -84, 236, 44), 40);
   boss.Hand = Off(ui::Hand(group, {0, 60}, 160));
 }
 
@@ -122,7 +122,7 @@ void AddGiftOffer(Object& buttons, game::MenuUI& menu) {
   Object& group = ui::Group(buttons, "gift offer", OfferPlace(125));
   auto& gift = Hidden<game::RewardPresent>(group);
   ui::Rays(group, ui::Inside(-70));
-  ui::Button& button = ui::BlankButton(group, "gift", ui::Inside(), ui::kYellow);
+  ui::Button& button = ui::BlankButton(group, "gift", ui::Inside(), ui::kBlue);
   button.OnClick.Add(&gift, &game::RewardPresent::GetRes);
   gift.icon = ui::Picture(ui::FaceOf(button), {}, At(0, 10, 104, 104));
   gift.resCountText = ui::Label(ui::FaceOf(button), "", At(0, -40, 136, 44), 42);

@@ -1,0 +1,73 @@
+#include "engine/graphics/camera.h"
+#include "core/camera/camera_mover.h"
+#include "engine/scene/clock.h"
+#include "player/hero/player.h"
+#include "support/game/game_fixture.h"
+
+namespace game {
+
+namespace {
+
+using engine::Clock;
+using engine::Object;
+using support::IsNear;
+
+class LevelCamera : public support::GameFixture {
+ protected:
+  static Object& HiddenAt(engine::Vec3 place) {
+    Object& object = Make([](Object& /*object*/) {});
+    object.SetPosition(place);
+    object.SetActive(false);
+    return object;
+  }
+};
+
+TEST_F(LevelCamera, StartsOverTheSavedWorldAndWidensWhileTheHeroWalks) {
+  PrepareSave([](GameData& game) { game.World.Edit() = World::Second; });
+  BootBare([](Object& root, GameScene& scene) { scene.StartPoints[1] = root.AddChild("far", {0, 0, -50}); });
+  const engine::Camera& camera = *Level().Camera->camera;
+  EXPECT_THAT(engine::Flat(camera.Position()), IsNear(engine::Vec3(30, 0, -50), 0.1F));
+  RunFor(6);
+  EXPECT_FLOAT_EQ(camera.field_of_view, 50);
+  ASSERT_TRUE(PushStick({0, 0, 0.5F}));
+  RunFor(6);
+  EXPECT_FLOAT_EQ(camera.field_of_view, 65);
+  EXPECT_NEAR(camera.Position().z, Hero().Position().z, 2);
+}
+
+TEST_F(LevelCamera, ATourThatRevealsWaitsItsTurnAndAnyOtherIsDropped) {
+  BootBare();
+  CameraMover& camera = *Level().Camera;
+  Object& sight = HiddenAt({-20, 0, 0});
+  Object& group = HiddenAt({0, 0, 20});
+  camera.ShowObject({sight}, /*show=*/false, /*stopTime=*/false, 0);
+  camera.ShowObject({sight}, /*show=*/false, /*stopTime=*/false, 0);
+  camera.ShowObject({group, nullptr}, /*show=*/true, /*stopTime=*/true, 0);
+  RunFor(2.5F);
+  EXPECT_EQ(Clock::Scale(), 0);
+  EXPECT_FALSE(group.IsActive());
+  RunFor(2);
+  EXPECT_TRUE(group.IsActive());
+  EXPECT_FALSE(sight.IsActive());
+  EXPECT_EQ(Clock::Scale(), 1);
+  EXPECT_EQ(camera.CurState(), CameraState::Move);
+}
+
+TEST_F(LevelCamera, ATourCutShortByTheInventoryIsTakenUpAgain) {
+  BootBare();
+  Object& group = HiddenAt({0, 0, 20});
+  Level().Camera->ShowObject({group}, /*show=*/true, /*stopTime=*/true, 0);
+  RunFor(0.5F);
+  Level().EnableInventory();
+  RunFor(3);
+  EXPECT_NE(engine::Camera::Main(), Level().Camera->camera.Get());
+  Level().EnableInventory();
+  RunFor(2.5F);
+  EXPECT_TRUE(group.IsActive());
+  EXPECT_EQ(Clock::Scale(), 1);
+  EXPECT_EQ(Level().Camera->CurState(), CameraState::Move);
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "core/audio/music_manager.h"
+#include "core/audio/sound_manager.h"
+#include "engine/audio/sound_source.h"
+#include "engine/platform/device.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/hud/about_ui.h"
+#include "screens/hud/coins_form.h"
+#include "screens/hud/settings_ui.h"
+#include "support/game/game_fixture.h"
+
+namespace game {
+
+namespace {
+
+using Hud = support::GameFixture;
+
+TEST_F(Hud, ACounterShowsWhileItIsAboveZero) {
+  PrepareSave([](GameData& game) { game.Board.Edit() = 12; });
+  BootBare();
+  const CoinsForm& bar = *Menu().coinsUI;
+  EXPECT_EQ(bar.logCount->text, "12");
+  EXPECT_TRUE(bar.logCount->IsActive());
+  EXPECT_FALSE(bar.woodCount->IsActive());
+  Game().Board.Set(0);
+  Game().Wood.Set(3);
+  EXPECT_FALSE(bar.logCount->IsActive());
+  EXPECT_TRUE(bar.woodCount->IsActive());
+}
+
+TEST_F(Hud, SettingsTakeEffectAtOnceAndSurviveARestart) {
+  BootBare();
+  EXPECT_TRUE(MusicManager::Instance->AudioSource->IsPlaying());
+  EXPECT_FALSE(ClickButton(*Menu().settingsUI, "sound"));
+  for (const char* button : {"settings", "sound", "music", "vibration"})
+    ASSERT_TRUE(ClickButton(*Menu().settingsUI, button));
+  for (int run = 0; run < 2; ++run) {
+    SoundManager::Instance->Play(SoundCollection::Explosion);
+    EXPECT_FALSE(SoundManager::Instance->IsPlay(SoundCollection::Explosion));
+    EXPECT_FALSE(MusicManager::Instance->AudioSource->IsPlaying());
+    EXPECT_FALSE(engine::Haptics::IsEnabled());
+    EXPECT_EQ(Menu().settingsUI->music->sprite, Menu().settingsUI->musicOff);
+    Restart();
+  }
+}
+
+TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
+  BootBare();
+  std::vector<std::string> pages;
+  engine::Device::OnWebPage().Add([&](const std::string& url) { pages.push_back(url); });
+  ASSERT_TRUE(ClickButton(*Menu().settingsUI, "settings") && ClickButton(*Menu().settingsUI, "about"));
+  RunFor(0.5F);
+  for (const char* button : {"Privacy policy", "Terms of use", "close"})
+    ASSERT_TRUE(ClickButton(*Menu().aboutUI, button));
+  EXPECT_THAT(pages,
+              testing::ElementsAre("http://127.0.0.1:1/privacy-policy.html", "http://127.0.0.1:1/terms-of-use.html"));
+  ASSERT_TRUE(PushStick({0, 0, 1}));
+  RunFor(0.6F);
+  EXPECT_FALSE(Menu().settingsUI->aboutButton->IsActive());
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "base/buildings/set_resourses.h"
+#include "base/gates/gate.h"
+#include "content/templates/base/gates.h"
+#include "content/templates/base/site.h"
+#include "core/level/game_scene_underground.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/hud/coins_form.h"
+#include "screens/travel/go_panels.h"
+#include "screens/travel/mine_spavner_ui.h"
+#include "screens/travel/train_panel.h"
+#include "screens/travel/train_progress_ui.h"
+#include "screens/travel/vehicle_screens.h"
+#include "screens/tutorial/quest_res.h"
+#include "support/game/game_fixture.h"
+
+namespace game {
+
+namespace {
+
+using TravelPanels = support::GameFixture;
+
+TEST_F(TravelPanels, TheTrainScreenInstallsPartsAndGivesWayOnceAllIsReady) {
+  PrepareSave([](GameData& game) { game.OpenTrain.Edit() = game.TrainParts[0] = game.TrainParts[1] = true; });
+  BootBare();
+  TrainUI& train = *Menu().TrainUI;
+  EXPECT_TRUE(Menu().coinsUI->QuestRes[1]->IsActive());
+  train.Show();
+  EXPECT_TRUE(Game().PartsInTrain[1] && train.trainPanels[3]->Done->IsActive());
+  EXPECT_FALSE(Menu().coinsUI->QuestRes[0]->IsActive() || train.trainPanels[4]->Done->IsActive());
+  EXPECT_FLOAT_EQ(Menu().TrainProgressUI->fill->fill, 0.1F);
+
+  Game().TrainParts[2] = true;
+  for (int i = 0; i <= 9; ++i) Game().Transformators[i].IsBuild = i != 2;
+  for (int i = 0; i < 9; ++i) Game().TrainTrack[i].IsBuild = true;
+  train.Show();
+  EXPECT_TRUE(train.MoveTrainUI->IsActive());
+  EXPECT_FALSE(train.IsActive() || Menu().TrainProgressUI->IsActive());
+}
+
+TEST_F(TravelPanels, TheElevatorLeadsDownStageByStageAndTheLiftBackUp) {
+  PrepareSave([](GameData& game) {
+    game.World.Edit() = World::Second;
+    game.FireFance[0].IsBuild = true;
+    game.TrainParts.fill(true);
+  });
+  BootBare({}, [](engine::Object& root, GameScene& scene) {
+    for (const int index : {20, 21}) {
+      UndergroundDoor& door = content::AddMineDoor(root, {.position = {-index, 0, 0}, .index = index, .cost = 5}, 8);
+      door.SetResourses->SetActive(false);
+      dynamic_cast<GameSceneUnderground&>(scene).UndergroundDoor.emplace_back(door);
+    }
+  });
+  MineSpavnerUI& stages = *Menu().MineSpavnerUI;
+  stages.spawners = {5, 10, 0};
+  Menu().ElevatorUI->Show();
+  EXPECT_TRUE(Game().PartsInTrain[7]);
+  RunFor(0.5F);
+  ASSERT_TRUE(ClickButton(*Menu().ElevatorUI->MoveToMine, "GO"));
+  Step(2);
+  ASSERT_NE(GameSceneUnderground::Current(), nullptr);
+
+  const auto doors = GameSceneUnderground::Current()->UndergroundDoor;
+  EXPECT_TRUE(doors[0]->SetResourses->IsActive());
+  EXPECT_FALSE(doors[1]->SetResourses->IsActive());
+  Game().SpawnerCount.Set(7);
+  EXPECT_EQ(stages.stageText->text + " " + stages.cur->text + "/" + stages.need->text, "Stage 2 2/10");
+  EXPECT_TRUE(doors[1]->SetResourses->IsActive());
+  Game().SpawnerCount.Set(15);
+  stages.Show();
+  EXPECT_FALSE(stages.IsActive()) << "the last stage has neither nests nor a door";
+
+  Menu().LiftUI->Show();
+  RunFor(0.5F);
+  ASSERT_TRUE(ClickButton(*Menu().LiftUI, "GO"));
+  Step(2);
+  EXPECT_EQ(GameSceneUnderground::Current(), nullptr);
+  EXPECT_TRUE(GameC::Instance->isDead);
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,191 @@
+#include "base/buildings/building.h"
+#include "base/buildings/set_resourses.h"
+#include "base/doors/door.h"
+#include "base/gates/gate.h"
+#include "engine/graphics/line_view.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "player/hero/player_body.h"
+#include "screens/battle/start_wave_button.h"
+#include "screens/travel/train_progress_ui.h"
+#include "screens/tutorial/collectable_spawner.h"
+#include "screens/tutorial/quest_panels.h"
+#include "screens/tutorial/tutor.h"
+#include "support/game/game_fixture.h"
+
+namespace game {
+
+namespace {
+
+using enum TutorStep;
+
+/// On the real surface, since the steps lean on what that holds.
+class Tutorial : public support::GameFixture {
+ protected:
+  /// Saves the step `saved` with everything built that the steps before `done` ask for.
+  void BootAt(TutorStep saved, TutorStep done, const std::function<void(GameData&)>& edit = {}) {
+    const int tower = TowerIndex();
+    RestartEngine();
+    PrepareSave([&](GameData& game) {
+      const std::pair<TutorStep, BuildigInform*> deeds[] = {{OpenFirstFance, &game.FireFance[0]},
+                                                            {OpenSecondFireFance, &game.FireFance[1]},
+                                                            {BuildingTransformator, &game.Transformators[0]},
+                                                            {BuildingFirstFance, &game.Doors[0]},
+                                                            {BuildTower, &game.Traps.at(tower)},
+                                                            {BuildWeaponShop, &game.Buildings[1]},
+                                                            {OpenTrainFireFance, &game.FireFance[2]},
+                                                            {OpenDinamitFourFireFance, &game.FireFance[3]},
+                                                            {BuildTransformatorTwo, &game.Transformators[1]},
+                                                            {BuildCornFarm, &game.Buildings[3]},
+                                                            {OpenFiveFirefance, &game.FireFance[4]}};
+      for (const auto& [step, record] : deeds) record->IsBuild = step < done;
+      game.Level.Edit() = 1 + (done > OpenSecondFireFance) + (done > FarmMoney);
+      game.UpduteSawMillWorkerLevel.Edit() = done > BuyLumberJack;
+      game.TutorStep.Edit() = static_cast<int>(saved);
+      if (edit) edit(game);
+    });
+    Boot();
+    RunFor(0.6F);
+  }
+  void BootAt(TutorStep step) { BootAt(step, step); }
+
+  static Tutor& Guide() { return *Level().Tutor; }
+  static TutorStep Current() { return Guide().curStep; }
+  static TutorStep After(TutorStep step, int count = 1) {
+    return static_cast<TutorStep>(static_cast<int>(step) + count);
+  }
+  static void Pay(const SetResourses& drop_point) { drop_point.Building(drop_point.NeedToBuild()); }
+
+  static void WinWave() {
+    Menu().StartWaveButton->StartWave();
+    Game().SpawnMonsters.Set(Level().WaveEnemyCount());
+  }
+
+ private:
+  int TowerIndex() {
+    if (!GameScene::Current()) Boot();
+    return Guide().DropPointOf(BuildTower)->building->Index;
+  }
+};
+
+TEST_F(Tutorial, AStepWhoseDeedIsInTheSaveCompletesAtLoad) {
+  for (const TutorStep step :
+       {OpenFirstFance, OpenSecondFireFance, BuildingTransformator, BuildingFirstFance, FarmMoney, BuildTower,
+        BuildWeaponShop, OpenDinamitFourFireFance, BuildCornFarm, BuyLumberJack, OpenFiveFirefance}) {
+    SCOPED_TRACE(NameOf(step));
+    BootAt(step);
+    EXPECT_EQ(Current(), step);
+    BootAt(step, After(step));
+    EXPECT_EQ(Current(), After(step));
+  }
+  EXPECT_TRUE(Menu().StartWaveButton->IsActive());
+  EXPECT_FALSE(Guide().CollectableSpawner->IsActive());
+}
+
+TEST_F(Tutorial, TheSecondGeneratorPassesTwoStepsAndTheBoardsAreCountedNext) {
+  for (const TutorStep saved : {BuildTransformatorTwo, BuildTransformatorThree}) {
+    BootAt(saved, MakeBoardsCornFarm);
+    EXPECT_EQ(Current(), MakeBoardsCornFarm);
+    Game().Board.Set(1000);
+    EXPECT_EQ(Current(), BuildCornFarm);
+  }
+}
+
+TEST_F(Tutorial, QuittingDuringTheTrainGatesExplosionsStillOpensTheTrain) {
+  BootAt(OpenTrainFireFance);
+  Pay(*Guide().DropPointOf(OpenTrainFireFance));
+  RunFor(0.5F);
+  ASSERT_EQ(Current(), OpenTrainFireFance);
+  Restart();
+  RunFor(0.6F);
+  EXPECT_EQ(Current(), FarmDinamitFourFireFance);
+  EXPECT_TRUE(Game().OpenTrain.Value());
+  EXPECT_TRUE(Menu().TrainProgressUI->IsActive() && Menu().DinamitQuestPanel->IsActive());
+}
+
+TEST_F(Tutorial, OneGateCompletesOneStepEvenWithDynamiteForTheNextInHand) {
+  BootAt(FarmDinamitTrain);
+  Game().Dinamit.Set(1000);
+  ASSERT_EQ(Current(), OpenTrainFireFance);
+  EXPECT_FALSE(Menu().StartWaveButton->IsActive() || Menu().DinamitQuestPanel->IsActive());
+  Pay(*Guide().DropPointOf(OpenTrainFireFance));
+  RunFor(10);
+  EXPECT_EQ(Current(), OpenDinamitFourFireFance);
+  EXPECT_TRUE(Guide().DropPointOf(OpenDinamitFourFireFance)->IsActive());
+}
+
+TEST_F(Tutorial, APlayerShortOfTheTrainGatesDynamiteCanStillFightForIt) {
+  BootAt(OpenTrainFireFance);
+  EXPECT_TRUE(Menu().StartWaveButton->IsActive());
+}
+
+TEST_F(Tutorial, BuildingTheDoorAndWinningItsWaveEarlyLeavesNoStepWaiting) {
+  BootAt(MoveToSawmill);
+  for (const Door* door : engine::Scenes::FindAll<Door>()) {
+    if (door->Index == 0) Pay(*door->SetResourses);
+  }
+  ASSERT_EQ(Current(), MakeBoards);
+  WinWave();
+  EXPECT_EQ(Current(), FarmGearsTower);
+  EXPECT_FALSE(Menu().BoardQuestPanel->IsActive());
+  EXPECT_TRUE(Menu().GearQuestPanel->IsActive());
+}
+
+TEST_F(Tutorial, AnUnbuiltDropPointIsShownFromItsStepOn) {
+  constexpr std::array kHidden{BuildTower, BuildWeaponShop, OpenTrainFireFance, OpenDinamitFourFireFance,
+                               BuildTransformatorTwo};
+  BootAt(WoodMining);
+  for (const TutorStep step : kHidden) EXPECT_FALSE(Guide().DropPointOf(step)->IsActive()) << NameOf(step);
+  BootAt(FinishTutor, WoodMining);
+  for (const TutorStep step : kHidden) EXPECT_TRUE(Guide().DropPointOf(step)->IsActive()) << NameOf(step);
+}
+
+TEST_F(Tutorial, EachQuestCountsUpToItsNeedAndIsMetByWhatIsHeldAtLoad) {
+  struct Quest {
+    TutorStep step;
+    ResoursesType resource;
+  };
+  using Type = ResoursesType;
+  for (const Quest quest : {Quest{WoodMining, Type::Log},
+                            {MakeBoards, Type::Board},
+                            {FarmGearsTower, Type::Gear},
+                            {MakeBoardsWeaponShop, Type::Board},
+                            {FarmDinamitTrain, Type::Lighter},
+                            {FarmDinamitFourFireFance, Type::Lighter},
+                            {FarmGears, Type::Gear},
+                            {MakeBoardsCornFarm, Type::Board},
+                            {FarmDinamitFiveFireFance, Type::Lighter}}) {
+    SCOPED_TRACE(NameOf(quest.step));
+    BootAt(quest.step);
+    auto panels = engine::Scenes::FindAll<QuestPanel>();
+    std::erase_if(panels, [](const QuestPanel* panel) { return !panel->IsActive(); });
+    ASSERT_EQ(panels.size(), 1);
+    const int need = std::stoi(panels[0]->Need->text);
+    Game().Stock(quest.resource).Set(need - 1);
+    EXPECT_EQ(Current(), quest.step);
+    Game().Stock(quest.resource).Add(1);
+    EXPECT_EQ(Current(), After(quest.step));
+
+    BootAt(quest.step, quest.step, [&](GameData& game) { game.Stock(quest.resource).Edit() = need; });
+    EXPECT_EQ(Current(), After(quest.step));
+  }
+}
+
+TEST_F(Tutorial, TheSecondGateIsAlwaysAffordableAfterItsWaveAndTheGuideLeadsThere) {
+  BootAt(OpenSecondFireFance, OpenSecondFireFance, [](GameData& game) { game.Level.Edit() = 2; });
+  EXPECT_EQ(Game().Dinamit.Value(), 10);
+  const engine::Object& gate = *Guide().extraTarget[1];
+  const engine::LineView& line = *Guide().CollectableSpawner->Path;
+  RunFor(0.5F);
+  ASSERT_TRUE(line.IsActive() && !line.points.empty());
+  EXPECT_THAT(line.points.back(), support::IsNear(gate.Position(), 2));
+
+  Level().FinishWave("lose");  // A fall outside a fight.
+  EXPECT_TRUE(line.IsActive());
+  Level().StartWave();
+  EXPECT_FALSE(line.IsActive());
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "engine/scene/clock.h"
+#include "services/adverts/ads_helper.h"
+#include "support/game/game_fixture.h"
+#include "support/loopback_server.h"
+
+namespace game {
+
+namespace {
+
+using engine::Clock;
+using support::LoopbackServer;
+using testing::ElementsAre;
+
+class Advertising : public support::GameFixture {
+ protected:
+  static AdsHelper& Ads() { return *AdsHelper::Instance; }
+
+  void ShowRewarded() {
+    Step(2);
+    ASSERT_TRUE(Ads().IsRewardedReady("test"));
+    Ads().ShowRewarded([this](bool earned) { answers.push_back(earned); });
+  }
+
+  bool ShowsInterstitial() {
+    Ads().ShowInterstitial("test");
+    return Adverts().Showing().has_value();
+  }
+
+  std::vector<bool> answers;
+};
+
+TEST_F(Advertising, ARewardedAdvertAnswersOnceHoweverItEnds) {
+  BootBare();
+  ShowRewarded();
+  RunFor(6);
+  EXPECT_EQ(Clock::Scale(), 0);
+  ASSERT_TRUE(CloseAdvert());
+  ShowRewarded();
+  RunFor(4.5F);
+  ASSERT_TRUE(CloseAdvert());
+  Adverts().fails_to_display = true;
+  ShowRewarded();
+  RunFor(1);
+  EXPECT_THAT(answers, ElementsAre(true, false, false));
+  EXPECT_EQ(Clock::Scale(), 1);
+  EXPECT_THAT(
+      AnalyticsWith("video_ads_watch"),
+      ElementsAre(R"({"sink":"events","name":"video_ads_watch","params":{"ad_type":"rewarded","placement":"test",)"
+                  R"("result":"watched","connection":"0"}})"));
+}
+
+TEST_F(Advertising, AFailedLoadLeavesTimeAloneAndIsRetriedLaterEachTime) {
+  BootBare();
+  Step(2);
+  Adverts().fails_to_load = true;
+  Adverts().Expire();
+  Clock::SetScale(0);
+  EXPECT_FALSE(Ads().CheckRewardedReadySilent());
+  RunFor(1);
+  EXPECT_EQ(Clock::Scale(), 0);
+
+  Clock::SetScale(1);
+  RunFor(2 + 4 + 0.5F);
+  Adverts().fails_to_load = false;
+  RunFor(7);
+  EXPECT_FALSE(Adverts().IsReady(AdFormat::Rewarded));
+  RunFor(1);
+  EXPECT_TRUE(Adverts().IsReady(AdFormat::Rewarded));
+}
+
+TEST_F(Advertising, InterstitialsKeepToTheirGatesAndTheirCooldown) {
+  BootBare();
+  RunFor(61);
+  Game().Level.Set(9);
+  EXPECT_FALSE(ShowsInterstitial());
+  Game().Level.Set(10);
+  GameC::Instance->OnBattle = true;
+  EXPECT_FALSE(ShowsInterstitial());
+  GameC::Instance->OnBattle = false;
+  ASSERT_TRUE(ShowsInterstitial());
+
+  Clock::SetScale(1);  // As a screen does that closes under it.
+  RunFor(1.9F);
+  EXPECT_EQ(Clock::Scale(), 0);
+  EXPECT_FALSE(Click(*Adverts().close_button));
+  ASSERT_TRUE(CloseAdvert());
+  EXPECT_EQ(Clock::Scale(), 1);
+  RunFor(59);
+  EXPECT_FALSE(ShowsInterstitial());
+  EXPECT_TRUE(RunUntil([] { return Adverts().Showing().has_value(); }, 25)) << "an idle player gets one";
+
+  Game().NoAds.Set(true);
+  Restart();
+  RunFor(61);
+  EXPECT_FALSE(ShowsInterstitial());
+  EXPECT_TRUE(Ads().CheckRewardedReadySilent());
+}
+
+TEST_F(Advertising, TheProbeTakesOnlyA200ForAConnection) {
+  BootBare();
+  for (const auto& [status, connected] : {std::pair("200 OK", true), {"500 Oops", false}, {"", false}}) {
+    SCOPED_TRACE(status);
+    const LoopbackServer server([status = std::string(status)](const LoopbackServer::Client& client) {
+      if (client.Receive().starts_with("HEAD / ") && !status.empty()) client.Send("HTTP/1.1 " + status + "\r\n\r\n");
+      client.WaitForHangUp();
+    });
+    answers.clear();
+    Ads().StartRoutine(Ads().CheckInternetConnection([this](bool answer) { answers.push_back(answer); }, 1,
+                                                     "http://" + server.Address()));
+    Step(3);
+    EXPECT_THAT(answers, testing::IsEmpty());
+    Step();
+    EXPECT_THAT(answers, ElementsAre(connected));
+  }
+}
+
+}  // namespace
+
+}  // namespace game

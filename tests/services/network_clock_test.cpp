@@ -1,0 +1,141 @@
+#include <fmt/chrono.h>
+
+#include <atomic>
+
+#include "engine/scene/clock.h"
+#include "engine/ui/text.h"
+#include "screens/rewards/gift_panel.h"
+#include "screens/rewards/timed_rewards.h"
+#include "screens/rewards/weapon_chest_ui.h"
+#include "services/clock/game_event.h"
+#include "services/services.h"
+#include "services/shop/game_purchase.h"
+#include "support/game/game_fixture.h"
+#include "support/loopback_server.h"
+
+namespace game {
+
+namespace {
+
+using support::LoopbackServer;
+using Client = LoopbackServer::Client;
+
+constexpr int kHour = 3600;
+
+class NetworkClock : public support::GameFixture {
+ protected:
+  NetworkClock() { PointServicesAt(server.Address()); }
+
+  static DalyReward& Daily() { return *Menu().DalyReward; }
+
+  void OpenChestShop() {
+    Menu().WeaponChestUI->Show();
+    RunFor(0.5F);
+  }
+
+  void SitOutPopUp() {
+    ASSERT_TRUE(Menu().GiftPanel->IsActive());
+    RunFor(2.6F);
+  }
+
+  std::atomic<std::time_t> now = 1'800'000'000;
+  LoopbackServer server{[this](const Client& client) {
+    client.Send(fmt::format("\n61420 {:%y-%m-%d %H:%M:%S} 00 0 0 512.3 UTC(TEST) * \n", fmt::gmtime(now.load())));
+  }};
+};
+
+TEST_F(NetworkClock, TheDailyCooldownSurvivesARestartAndEndsOnTime) {
+  BootBare();
+  OpenChestShop();
+  ASSERT_TRUE(Click(*Daily().button));
+  SitOutPopUp();
+  EXPECT_EQ(Game().Diamond.Value(), 30);
+
+  now += Daily().EventTimeSeconds() - 10;
+  Restart();
+  OpenChestShop();
+  EXPECT_EQ(Daily().timer->text, "0:00:10");
+  ASSERT_TRUE(Click(*Daily().button) && CloseAdvert());
+  EXPECT_EQ(Game().Diamond.Value(), 30);
+  ASSERT_TRUE(Click(*Daily().button) && WatchAdvert());
+  SitOutPopUp();
+  EXPECT_EQ(Game().Diamond.Value(), 60);
+
+  RunFor(8);
+  EXPECT_FALSE(Daily().free->IsActive());
+  RunFor(2);
+  EXPECT_TRUE(Daily().free->IsActive());
+  EXPECT_EQ(engine::Clock::Scale(), 1);
+}
+
+TEST_F(NetworkClock, TheShopsRewardPaysForAWatchedAdvertAndCoolsDownEitherWay) {
+  BootBare();
+  GamePurchase& shop = *Menu().GamePurchase;
+  const DalyRewardPurchase& reward = *shop.dalyRewardPurchase;
+  for (const bool watched : {false, true}) {
+    shop.Open();
+    RunFor(0.5F);
+    EXPECT_EQ(reward.timer->text, "free");
+    ASSERT_TRUE(Click(*reward.button) && (watched ? WatchAdvert() : CloseAdvert()));
+    RunFor(3);
+    EXPECT_EQ(Game().PurchaseDiamond.Value(), watched ? 30 : 0);
+    EXPECT_FALSE(reward.button->IsInteractable());
+    ASSERT_TRUE(ClickButton(shop, "close"));
+    EXPECT_EQ(engine::Clock::Scale(), 1);
+    now += reward.EventTimeSeconds();
+  }
+}
+
+TEST_F(NetworkClock, AnEventRunsItsHoursAndBeginsAgain) {
+  BootBare();
+  auto& event = Make([](engine::Object& object) { object.Add<GameEvent>().EventTime = 24; }).Require<GameEvent>();
+  event.Init();
+  EXPECT_EQ(event.GetTimeString(false), "24:00:00");
+  now += 24 * kHour - 61;
+  event.Init();
+  EXPECT_EQ(event.GetTimeString(false), "1:01");
+  now += kHour;
+  event.Init();
+  EXPECT_EQ(event.GameEventStatus, GameEventStatus::Finished);
+  event.FinishEvent();
+  EXPECT_EQ(event.TimeLeft(), 24 * kHour);
+}
+
+TEST_F(NetworkClock, ABadServerMeansNoConnectionAndNoHang) {
+  const auto saying = [](std::string reply) { return [reply](const Client& client) { client.Send(reply); }; };
+  const std::pair<const char*, std::function<void(const Client&)>> servers[] = {
+      {"refusing", nullptr},
+      {"silent", [](const Client& client) { client.WaitForHangUp(); }},
+      {"dripping",
+       [](const Client& client) {
+         while (client.Send("1")) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+       }},
+      {"endless",
+       [](const Client& client) {
+         while (client.Send(std::string(4096, 'x'))) {
+         }
+       }},
+      {"short", saying("\n61420 27-01")},
+      {"garbage", saying("\x1b[2J\r\n<color=red>\a all your clocks are wrong")},
+      {"no such day", saying("\n61420 27-02-30 08:00:00 00")},
+      {"no such hour", saying("\n61420 27-02-10 24:00:00 00")},
+  };
+  BootBare();
+  Game().GameEventDataDaly.Started = true;
+  for (const auto& [kind, serve] : servers) {
+    SCOPED_TRACE(kind);
+    const LoopbackServer bad(serve);
+    Services::Current().settings.time_server = serve ? bad.Address() : "127.0.0.1:1";
+    Menu().WeaponChestUI->Show();
+    EXPECT_EQ(Daily().timer->text, "No Internet Connection");
+    EXPECT_TRUE(Daily().timer->IsActive());
+    EXPECT_FALSE(Daily().button->IsInteractable());
+  }
+  EXPECT_TRUE(Logged(R"(\x1b[2J\x0d\x0a)"));
+  EXPECT_FALSE(Logged("\x1b"));
+  EXPECT_FALSE(Logged(std::string(257, 'x')));
+}
+
+}  // namespace
+
+}  // namespace game
