@@ -30,7 +30,10 @@ Vec3 Yield(const Jostler& self, const Jostler& neighbour, Vec3 away) {
   Vec3 yield = away;
   if (glm::dot(self.velocity - neighbour.velocity, away) < 0 && glm::dot(self.velocity, away) < 0) {
     const Vec3 side(away.z, 0, -away.x);
-    yield += side * std::copysign(kSidestep, glm::dot(side, self.velocity));
+    const Vec3 sidestep = side * std::copysign(1.0F, glm::dot(side, self.velocity));
+    // Two who meet head on never push each other back, so they squeeze past where there is no room.
+    if (glm::dot(self.velocity, neighbour.velocity) < 0 && glm::dot(neighbour.velocity, away) > 0) return sidestep;
+    yield += sidestep * kSidestep;
   }
   return other_walks ? yield * 0.5F : yield;
 }

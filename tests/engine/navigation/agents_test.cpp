@@ -76,6 +76,18 @@ TEST_F(Agents, TwoWhoMeetHeadOnPassEachOther) {
   EXPECT_THAT(one.Position(), IsNear(Vec3(10, 0, 5), 0.1F));
 }
 
+TEST_F(Agents, TwoSqueezePastEachOtherInAnAlley) {
+  for (const float side : {-1.0F, 1.0F}) AddBox(*level, {0, 1, side * 11.3F}, {12, 2, 20});
+  Agent& one = Put({-5, 0, 0});
+  Agent& other = Put({5, 0, 0});
+  one.SetDestination({12, 0, 0});
+  other.SetDestination({-12, 0, 0});
+  ASSERT_LT(one.RemainingDistance(), 18);
+  RunFor(4);
+  EXPECT_THAT(one.Position(), IsNear(one.Destination(), 0.1F));
+  EXPECT_THAT(other.Position(), IsNear(other.Destination(), 0.1F));
+}
+
 TEST_F(Agents, SentToTheirOwnPositionStandStillInACrowd) {
   const std::vector<Agent*> throng = MakeThrong();
   Agent& stander = Put({0, 0, -5});
