@@ -17,7 +17,7 @@ TEST_F(EnemyKinds, ACarrierWalksPastTheHeroAndWrecksAGeneratorThatHeThenRepairs)
   Ref<Transformator> generator;
   Open([&](Object& root, GameScene& scene) {
     Game().Transformators[0].IsBuild = true;
-    generator = AddGenerator(root, {.position = {-40, 0, 0}, .cost = 10}, 30);
+    generator = AddGenerator(root, {.position = {-40, 0, 0}, .cost = 10}, 30, /*hp=*/20);
     scene.transformator = {generator};
     scene.BuildingNewBuild = root.Add<BuildingNewBuild>();
     scene.BuildingNewBuild->Objects.resize(1);

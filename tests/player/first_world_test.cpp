@@ -53,7 +53,7 @@ TEST_F(PeopleOfTheFarm, TheWholeSquadFindsItsSeatsAndComesBack) {
   const std::vector<Ref<PlayerBase>> squad = Hero().Pocs;
   ASSERT_EQ(squad.size(), kSquadPlaces + 1);
   Game().Food.Set(10000);
-  for (const auto& member : squad) member->SetDamag(1000);
+  for (const auto& member : squad) member->SetDamag(static_cast<int>(member->Hp));
   const auto at_post = [](const Ref<PlayerBase>& member) {
     return !member->IsDead && Distance(member->Position(), member->BasePos->Position()) < 1.5F;
   };

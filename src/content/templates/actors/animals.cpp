@@ -86,7 +86,7 @@ engine::Animator& AddDogFigure(Object& parent) {
           .WhenAll({{"state", SquadMember::kRunning}, {"still", 0}}, moves::Bound(0.36F))
           .When("state", SquadMember::kSwordAttack, moves::Bite(0.55F).Mark(moves::kBlowLands, "FinishHit"))
           .When("state", SquadMember::kDying, moves::RollOver())
-          .When("state", SquadMember::kSitting, Gobble())
+          .When("eating", 1, Gobble())
           .Otherwise(moves::Sniff(35));
   return AddAnimal(parent, look, repertoire);
 }
@@ -112,7 +112,7 @@ game::ChickenFollow& AddChicken(Object& parent, Vec3 at, Object& follows) {
   chicken.followTarget = follows;
   chicken.agent = AddAgent(object, 8, 0.4F);
   chicken.agent->stopping_distance = 3;
-  object.Add<Stillness>(*chicken.agent, object.Add<engine::Animator>(repertoire));
+  SignalStillness(*chicken.agent, object.Add<engine::Animator>(repertoire));
   return chicken;
 }
 

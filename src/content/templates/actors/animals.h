@@ -7,7 +7,7 @@
 namespace content {
 
 /// These add a jointed animal facing +z and return its animator. "state" is 0 to stand and 1 to run; the dog also
-/// knows the squad's other states.
+/// knows the squad's other states, and "eating".
 engine::Animator& AddDogFigure(Object& parent);
 engine::Animator& AddCowFigure(Object& parent);
 

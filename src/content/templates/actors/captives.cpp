@@ -89,8 +89,7 @@ Object& AddCagedRepairMan(Object& parent, Vec3 at, int index, Object& home, cons
   saver.playerDog = man;
   man.destroyObjects = PostGuards(post, saver, guards);
   man.destroyObjects.emplace_back(AddCage(post, 4, [&saver] { return saver.enemys <= 0; }));
-  man.animator->SetBool("caged", true);
-  man.Owner().Add<Cue>([&man] { return man.Save; }, [&man] { man.animator->SetBool("caged", false); });
+  man.Owner().Add<Signal>(*man.animator, "caged", [&man] { return !man.Save; });
   return post;
 }
 

@@ -163,7 +163,7 @@ game::EnemySecurity& AddGuard(Object& parent, Vec3 at, game::Cow& captive, const
   Embody(guard, breed, Enemies().guard, toughness);
   guard.securityTarget = captive;
   guard.agroDistance = kGuardLeash;
-  object.Add<Stillness>(*guard.Agent, *guard.Animator);
+  SignalStillness(*guard.Agent, *guard.Animator);
   game::HpBar& bar = AddHealthBar(object, 6, kRed);
   bar.Hide();
   guard.Fill = bar.fill;

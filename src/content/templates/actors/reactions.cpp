@@ -75,9 +75,14 @@ engine::Routine EnemyLooks::Decay() {
   }
 }
 
-Stillness::Stillness(engine::Agent& agent, engine::Animator& animator) : agent_(agent), animator_(animator) {}
+Signal::Signal(engine::Animator& animator, std::string parameter, std::function<bool()> source)
+    : animator_(animator), parameter_(std::move(parameter)), source_(std::move(source)) {}
 
-void Stillness::EachLateFrame() { animator_->SetBool("still", agent_->Velocity() == engine::kZero); }
+void Signal::EachLateFrame() { animator_->SetBool(parameter_, source_()); }
+
+void SignalStillness(engine::Agent& agent, engine::Animator& animator) {
+  agent.Owner().Add<Signal>(animator, "still", [&agent] { return agent.Velocity() == engine::kZero; });
+}
 
 void Cue::EachFrame() {
   if (!condition_()) return;

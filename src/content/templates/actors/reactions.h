@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "content/art/model.h"
@@ -60,17 +61,21 @@ class EnemyLooks final : public Flinch {
   bool decaying_ = false;
 };
 
-/// Sets the animator's "still" while the agent stands, for those whom the rules leave walking on the spot.
-class Stillness final : public engine::Component {
+/// Keeps a bool of an animator in step with something that the rules do not tell it.
+class Signal final : public engine::Component {
  public:
-  Stillness(engine::Agent& agent, engine::Animator& animator);
+  Signal(engine::Animator& animator, std::string parameter, std::function<bool()> source);
 
  private:
   void EachLateFrame() override;
 
-  engine::Ref<engine::Agent> agent_;
   engine::Ref<engine::Animator> animator_;
+  std::string parameter_;
+  std::function<bool()> source_;
 };
+
+/// Signals "still" while the agent stands, for those whom the rules leave walking on the spot.
+void SignalStillness(engine::Agent& agent, engine::Animator& animator);
 
 /// Acts once, in the first frame in which the condition holds.
 class Cue final : public engine::Component {

@@ -67,7 +67,7 @@ void Enlist(SquadMember& member, engine::Animator& animator, const FighterNumber
   member.Agent = AddAgent(object, numbers.speed, 0.6F);
   member.Agent->acceleration = 60;
   member.Agent->stopping_distance = 0.3F;
-  object.Add<Stillness>(*member.Agent, animator);
+  SignalStillness(*member.Agent, animator);
   object.Add<Flinch>(animator.Owner(), [fighter = engine::Ref(member)] { return fighter ? fighter->curHp : 0; });
 
   member.HpPanel = AddHealthBar(object, height + 1.4F, ui::kBlue, 80);
@@ -123,6 +123,8 @@ game::PlayerDog& AddDog(Object& parent) {
   Enlist(dog, AddDogFigure(object), Friends().dog, 2.2F);
   object.Require<engine::Collider>().SetEnabled(false);
   dog.Agent->SetEnabled(false);
+  object.Add<Signal>(*dog.Animator, "eating",
+                     [&dog] { return dog.PlayerState == game::CharacterState::Eating && !dog.burger->IsActive(); });
   return dog;
 }
 

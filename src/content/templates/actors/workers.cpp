@@ -77,7 +77,7 @@ Object& Employ(Worker& worker, const FigureLook& look, const SharedRepertoire& r
   worker.agent = AddAgent(object, speed, 0.4F);
   worker.agent->stopping_distance = 0.55F;  // Several share one home.
   worker.wood = tokens::Payment(game::ResoursesType::Log);
-  object.Add<Stillness>(*worker.agent, *worker.animator);
+  SignalStillness(*worker.agent, *worker.animator);
   return model;
 }
 
@@ -118,7 +118,7 @@ void BuildFarmer(Object& object, float speed) {
   farmer.parts = AddRagdoll(AddFigure(object, look, kWorkerScale), look.girth, layers::kEnemyDeadPart);
   farmer.Animator = object.Add<engine::Animator>(repertoire);
   farmer.agent = AddAgent(object, speed, 0.6F);
-  object.Add<Stillness>(*farmer.agent, *farmer.Animator);
+  SignalStillness(*farmer.agent, *farmer.Animator);
   Object& cry = AddBubble(object, 6, "Help!");
   object.Add<Cue>([&farmer] { return farmer.IsDead; }, [&cry] { cry.SetActive(false); });
 }
