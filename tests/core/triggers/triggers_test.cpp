@@ -30,7 +30,7 @@ class TriggersTest : public support::GameFixture {
  protected:
   template <class T>
   static T& Add() {
-    return Make([](Object&) {}).Add<T>();
+    return Make([](Object&) {}).template Add<T>();
   }
   Bell& Ring(char note) {
     return Make([](Object&) {}).Add<Bell>(heard, note);
