@@ -123,8 +123,9 @@ game::PlayerDog& AddDog(Object& parent) {
   Enlist(dog, AddDogFigure(object), Friends().dog, 2.2F);
   object.Require<engine::Collider>().SetEnabled(false);
   dog.Agent->SetEnabled(false);
-  object.Add<Signal>(*dog.Animator, "eating",
-                     [&dog] { return dog.PlayerState == game::CharacterState::Eating && !dog.burger->IsActive(); });
+  object.Add<Signal>(*dog.Animator, "eating", [pet = engine::Ref(dog)] {
+    return pet && pet->PlayerState == game::CharacterState::Eating && !pet->burger->IsActive();
+  });
   return dog;
 }
 
