@@ -165,8 +165,10 @@ PlayerBody& AddBody(Player& player) {
 
   const Figure figure = AddFigure(object, HeroLook());
   for (Object* limb : figure.Limbs()) limb->Require<engine::MeshView>().silhouette = true;
-  object.Add<Flinch>(figure.root, [&body] { return body.CurHp; }).chips =
-      effects::Add(object, effects::Waiting(effects::Sparks(kRed, 6)), {0, 2.4F, 0});
+  auto& flinch = object.Add<Flinch>(figure.root, [&body] { return body.CurHp; });
+  flinch.flash_strength = 0.1F;
+  flinch.flash_tint = {1.5F, 0.3F, 0.3F};
+  flinch.chips = effects::Add(object, effects::Waiting(effects::Sparks(kRed, 6)), {0, 2.4F, 0});
   Arm(player, body, figure.AddHand());
   player.Animator = body.Animator = Animate(body);
   return body;

@@ -16,6 +16,10 @@ constexpr float kFlashSeconds = 0.14F;
 constexpr Color kFrozen{0.55F, 0.85F, 1.35F};
 constexpr Color kScorched{1.15F, 0.7F, 0.5F};
 
+// People are twice life size here, so under plain gravity a ragdoll would seem to float.
+constexpr float kExtraGravity = 9;
+constexpr float kFlailSpin = 14;
+
 // The rules remove a dead enemy after two seconds.
 constexpr float kLyingSeconds = 1.65F;
 constexpr float kShrinkSeconds = 0.3F;
@@ -31,19 +35,25 @@ Flinch::Flinch(Object& model, std::function<float()> health) : health_(std::move
 void Flinch::EachFrame() {
   const float health = health_();
   if (health < std::exchange(last_health_, health)) {
-    flash_ = flash_strength;
+    flash_ = 1;
     if (chips) chips->Play();
   } else if (flash_ > 0) {
     flash_ = std::max(0.0F, flash_ - engine::Clock::RealDelta() / kFlashSeconds);
   } else {
     return;
   }
-  for (const auto& view : views_) view->flash = flash_;
+  Paint();
+}
+
+void Flinch::Paint() const {
+  for (const auto& view : views_) {
+    view->flash = flash_ * flash_strength;
+    view->tint = engine::Lerp(tint_, tint_ * flash_tint, flash_);
+  }
 }
 
 void Flinch::Tint(Color tint) {
-  if (std::exchange(tint_, tint) == tint) return;
-  for (const auto& view : views_) view->tint = tint;
+  if (std::exchange(tint_, tint) != tint) Paint();
 }
 
 EnemyLooks::EnemyLooks(Object& model, game::FarmMonster& monster)
@@ -56,9 +66,26 @@ void EnemyLooks::EachFrame() {
   if (monster_->IsDestroy && !std::exchange(decaying_, true)) StartRoutine(Decay());
 }
 
+void EnemyLooks::Flail() const {
+  engine::Random random(static_cast<std::uint64_t>(engine::Length(Position()) * 1000));
+  for (const auto& limb : monster_->Parts) {
+    limb->SetAngularVelocity(random.InsideUnitSphere() * kFlailSpin);
+  }
+}
+
+void EnemyLooks::WeighDown() const {
+  for (const auto& limb : monster_->Parts) {
+    limb->SetVelocity(limb->Velocity() - engine::kUp * kExtraGravity * engine::Clock::Delta());
+  }
+}
+
 engine::Routine EnemyLooks::Decay() {
   for (const auto& trapping : trappings) trapping->SetActive(false);
-  co_await engine::Seconds{kLyingSeconds};
+  Flail();
+  for (float lying = 0; lying < kLyingSeconds && monster_; lying += engine::Clock::Delta()) {
+    WeighDown();
+    co_await engine::NextFrame{};
+  }
 
   for (engine::Body* limb : model_->GetAllInTree<engine::Body>()) {
     limb->SetEnabled(false);

@@ -28,7 +28,8 @@ class Flinch : public engine::Component {
   Flinch(Object& model, std::function<float()> health);
 
   engine::Ref<engine::Particles> chips;
-  float flash_strength = 0.8F;
+  float flash_strength = 0.8F;  // Toward white.
+  Color flash_tint;
 
  protected:
   void EachFrame() override;
@@ -36,11 +37,12 @@ class Flinch : public engine::Component {
 
  private:
   void WhenStarted() override { last_health_ = health_(); }
+  void Paint() const;
 
   std::vector<engine::Ref<engine::MeshView>> views_;
   std::function<float()> health_;
   float last_health_ = 0;
-  float flash_ = 0;
+  float flash_ = 0;  // From 1 at a hit down to 0.
   Color tint_;
 };
 
@@ -55,6 +57,8 @@ class EnemyLooks final : public Flinch {
  private:
   void EachFrame() override;
   engine::Routine Decay();
+  void Flail() const;
+  void WeighDown() const;
 
   engine::Ref<game::FarmMonster> monster_;
   engine::Ref<Object> model_;

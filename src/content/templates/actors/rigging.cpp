@@ -105,7 +105,7 @@ EnemyLooks& Equip(game::FarmMonster& monster, Object& model, Bulk bulk, const En
   monster.FrozenParticle = AddHidden(object, effects::Glitter(palette::kIce, bulk.radius * 1.6F), chest);
   monster.FireParticle = AddHidden(object, effects::Flames(bulk.radius + 0.6F), chest * 1.3F);
   auto& looks = object.Add<EnemyLooks>(model, monster);
-  looks.chips = effects::Add(object, effects::Waiting(effects::Chips(Color::Hex(0xa6e65c), 4)), {0, chest, 0});
+  looks.chips = effects::Add(object, effects::Waiting(effects::Chips(Color::Hex(0xa03fd0), 5)), {0, chest, 0});
   looks.trappings = {monster.Electric};
   return looks;
 }
