@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "base/boxes/boss_box.h"
+#include "base/buildings/player_hospital.h"
 #include "base/buildings/set_resourses.h"
 #include "base/doors/door.h"
 #include "base/food/cow.h"
@@ -23,6 +24,7 @@
 #include "player/hero/player_body.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/start_wave_button.h"
+#include "screens/hud/get_all_money.h"
 #include "screens/travel/go_panels.h"
 #include "screens/travel/journey.h"
 #include "screens/travel/vehicle_screens.h"
@@ -37,7 +39,7 @@ using game::ResoursesType;
 using game::TutorStep;
 
 constexpr int kNests = std::accumulate(content::kNestsBehindDoor.begin(), content::kNestsBehindDoor.end(), 0);
-constexpr int kDynamiteForTheMine = 120;
+constexpr int kDynamiteForTheMine = 220;
 constexpr int kWoodForTheMine = 90;
 constexpr double kSecondsBetweenWaves = 60;
 
@@ -104,6 +106,7 @@ void Campaign::FollowTutorial() {
     return tutor.Steps[later_step]->Require<game::SetResourses>().NeedToBuild();
   };
   session_.Doing(fmt::format("do tutorial step {}", step));
+  if (step == 1 && Menu().GetAllMoney->Hand->IsActive()) session_.Push(*Menu().GetAllMoney);
   switch (tutor.curStep) {
     case TutorStep::OpenFirstFance:
     case TutorStep::OpenSecondFireFance:
@@ -243,7 +246,18 @@ bool Campaign::IsWaveOfUse() const {
   return !Save().TrainParts[last_part] || !builder_.HasProjects();
 }
 
+void Campaign::Heal() {
+  const game::PlayerBody& body = *game::HeroBody();
+  if (body.CurHp > 0.8F * body.Hp) return;
+  session_.Doing("heal");
+  const game::GameScene& level = *game::RunningLevel();
+  pilot_.StepOff();
+  pilot_.WalkTo(content::PadOf(*level.PlayerHospitals[static_cast<int>(level.World)]).Position());
+  pilot_.WaitFor([&] { return body.CurHp >= body.Hp; }, 20);
+}
+
 void Campaign::Battle(Foe foe) {
+  Heal();
   const auto doors = Around(builder_.Buildings(),
                             [](const game::Building& door) { return door.IsBuild && door.Sibling<game::Door>(); });
   // Most enemies come from the north, so he waits behind the northernmost door.
@@ -257,13 +271,22 @@ void Campaign::Battle(Foe foe) {
   if (!(foe == Foe::kBoss ? session_.Push(*Menu().StartBossButton->button)
                           : session_.Push(*Menu().StartWaveButton, "FIGHT")))
     return;
-  pilot_.Fight([] { return !game::InBattle(); }, post);
+  const double start = session_.GameSeconds();
+  float lowest = 1;
+  const auto over = [&] {
+    lowest = std::min(lowest, game::HeroBody()->CurHp / game::HeroBody()->Hp);
+    return !game::InBattle();
+  };
+  pilot_.Fight(over, post);
+  session_.Doing(
+      fmt::format("rest after {:.0f} s with {:.0f}% health at worst", session_.GameSeconds() - start, 100 * lowest));
   pilot_.Wait(1.5F);
 }
 
 void Campaign::WorkTheMine() {
-  const auto nests = Around(FindAll<game::Spawner>(),
-                            [](const game::Spawner& nest) { return !nest.IsDestroy && nest.undergroundDoor->IsBuild; });
+  const auto nests = Around(FindAll<game::Spawner>(), [](const game::Spawner& nest) {
+    return !nest.IsDestroy && (!nest.undergroundDoor || nest.undergroundDoor->IsBuild);
+  });
   if (!nests.empty()) {
     session_.Doing("destroy a nest");
     const engine::Ref<game::Spawner> nest = nests.front();

@@ -29,6 +29,7 @@ class Campaign {
   void DeliverParts();
   bool Travel();
   bool IsWaveOfUse() const;
+  void Heal();
   void Battle(Foe foe);
   void WorkTheMine();
   void RideTrolley();

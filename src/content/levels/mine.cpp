@@ -62,7 +62,7 @@ void AddCave(Layout& layout, game::GameSceneUnderground& scene, int stage, int f
   layout.land.open.Room(in_cave(-30, 7), in_cave(20, 58), 15).Disc(in_cave(-33, 22), 9);
   layout.land.pools.Lane({in_cave(-19, 24), in_cave(-14, 20)}, 6 + static_cast<float>(stage));
 
-  const Site site{.position = in_cave(0, 0), .index = kFirstDoorIndex + stage, .cost = 40 + 20 * stage};
+  const Site site{.position = in_cave(0, 0), .index = kFirstDoorIndex + stage, .cost = 90 + 40 * stage};
   game::UndergroundDoor& door =
       AddMineDoor(layout.root, site, kTunnelWidth + 3, Between(in_cave(-44, 3), in_cave(24, 62)));
   door.SetResourses->SetActive(false);
@@ -71,7 +71,7 @@ void AddCave(Layout& layout, game::GameSceneUnderground& scene, int stage, int f
   // All at the far end, out of any weapon's reach from the closed door.
   constexpr std::array<Vec2, 5> kNestPlaces{{{-11, 42}, {13, 40}, {-22, 47}, {-11, 52}, {-24, 38}}};
   const auto depth = static_cast<float>(stage);
-  const Toughness toughness{.health = 1 + 0.35F * depth, .damage = 1 + 0.15F * depth};
+  const Toughness toughness{.health = 30 + 8 * depth, .damage = 4 + 0.5F * depth, .coins = 8};
   for (int i = 0; i < kNestsBehindDoor[stage]; ++i) {
     const Vec3 place = in_cave(kNestPlaces[i].x, kNestPlaces[i].y);
     game::Spawner& nest =
