@@ -46,7 +46,8 @@ Session::Session(const Options& session_options)
     : GameHarness(session_options.data_dir, session_options.seed),
       options(session_options),
       album_(options.shots),
-      next_restart_(options.restart_every) {
+      life_(options.restart_every),
+      next_restart_(life_) {
   Boot();
 }
 
@@ -56,7 +57,10 @@ void Session::Tick() {
   KeepScore();
   album_.Watch();
   if (options.restart_every > 0 && game_seconds_ >= next_restart_) {
-    next_restart_ += options.restart_every;
+    // A restart ends a wave, and a wave may take longer than the interval. So a life that achieved nothing is
+    // followed by one twice as long.
+    life_ = std::exchange(progress_at_restart_, Progress()) == Progress() ? 2 * life_ : options.restart_every;
+    next_restart_ = game_seconds_ + life_;
     stick_origin_.reset();
     Restart();
     throw LevelChanged();

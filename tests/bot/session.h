@@ -82,7 +82,9 @@ class Session : public support::GameHarness {
   std::optional<engine::Vec2> stick_origin_;
   std::string errand_;
   double game_seconds_ = 0;
+  double life_;  // Seconds from the last restart to the next.
   double next_restart_;
+  int progress_at_restart_ = 0;
   std::optional<int> last_wave_;
   int waves_won_ = 0;
   int waves_lost_ = 0;

@@ -19,6 +19,7 @@
 #include "content/levels/worlds.h"
 #include "content/templates/actors/tokens.h"
 #include "core/level/layers.h"
+#include "core/save/sls.h"
 #include "core/triggers/activators.h"
 #include "core/triggers/switches.h"
 #include "engine/physics/collider.h"
@@ -79,7 +80,9 @@ class Farm {
   }
 
   void AddOpening() {
-    scene_.StartPoints.emplace_back(layout_.Point("start", At(0, -69)));
+    // Once the way is open, a new day begins in the base rather than with the walk to it.
+    const bool settled = game::SLS::Data().Game.FireFance[1].IsBuild;
+    scene_.StartPoints.emplace_back(layout_.Point("start", settled ? At(0, 28) : At(0, -69)));
     scene_.PlayerHospitals.emplace_back(
         layout_.Plot(AddHospital(root_, {.position = At(12, -20), .index = 0, .cost = 40})));
     AddPit(root_, At(-15, -23));
