@@ -16,6 +16,7 @@
 #include "core/save/save_load_system.h"
 #include "engine/audio/sound_source.h"
 #include "engine/platform/assets.h"
+#include "screens/hud/settings_ui.h"
 #include "services/adverts/ads_helper.h"
 #include "services/adverts/local_ad_mediation.h"
 #include "services/adverts/stop_inter.h"
@@ -63,11 +64,12 @@ void AddAudio(Object& root) {
   music.level = Tunes(game::MusicMode::Level);
 }
 
-void AddInput(Object& root, Object& screen, game::GameC& controller) {
+game::InputController& AddInput(Object& root, Object& screen, game::GameC& controller) {
   auto& input = root.AddChild("input").Add<game::InputController>();
   input.UserDelay = kIdleSeconds;
   input.TapMaxDistance = kTapTolerance;
   input.Joystick = controller.MoveJoystick = ui::AddJoystick(screen);
+  return input;
 }
 
 /// From the bottom to the top.
@@ -97,9 +99,13 @@ void BuildMainScene(Object& root) {
   Object& screen = canvas.Owner();
   auto& menu = screen.Add<game::MenuUI>();
   menu.Canvas = canvas;
-  AddInput(root, screen, controller);
+  game::InputController& input = AddInput(root, screen, controller);
   Object& layer = ui::Group(screen, "screens");
   AddScreens(layer, menu);
+  // A hold closes the options, which a slow press on one of them must not do.
+  for (const ui::Button* option : menu.settingsUI->Owner().GetAllInTree<ui::Button>()) {
+    input.Restrictions.emplace_back(option->Sibling<engine::UiRect>());
+  }
   hud::AddCurtains(screen, menu);
 
   Object& adverts = root.AddChild("adverts");

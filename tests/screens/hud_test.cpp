@@ -54,6 +54,10 @@ TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
     ASSERT_TRUE(ClickButton(*Menu().aboutUI, button));
   EXPECT_THAT(pages,
               testing::ElementsAre("http://127.0.0.1:1/privacy-policy.html", "http://127.0.0.1:1/terms-of-use.html"));
+  Press(MiddleOf(Menu().settingsUI->soundButton->Owner()));
+  RunFor(0.6F);
+  Release();
+  EXPECT_FALSE(SLS::Data().Settings.SoundEnabled.Value()) << "a slow press is still a press";
   ASSERT_TRUE(PushStick({0, 0, 1}));
   RunFor(0.6F);
   EXPECT_FALSE(Menu().settingsUI->aboutButton->IsActive());

@@ -5,6 +5,7 @@
 #include "base/buildings/building.h"
 #include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
+#include "core/save/landmarks.h"
 #include "core/save/sls.h"
 #include "core/save/stored_value.h"
 #include "screens/hud/menu_ui.h"
@@ -16,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr int kFirstFarmIndex = 3;
 constexpr int kCornOnCompletion = 20;
 
 /// Gifts are drawn from the kinds below a bound; this one takes in food.
@@ -24,11 +24,11 @@ constexpr int kGiftKindsWithFood = 6;
 
 }  // namespace
 
-bool CornFarm::FirstIsBuilt() { return SLS::Data().Game.Buildings[kFirstFarmIndex].IsBuild; }
+bool CornFarm::FirstIsBuilt() { return SLS::Data().Game.Buildings[kFirstCornFarmRecord].IsBuild; }
 
 void CornFarm::WhenStarted() {
   Load(Preset::kIgnored);
-  if (!IsBuild && Index == kFirstFarmIndex && Tutor::IsAt(TutorStep::MakeBoardsCornFarm))
+  if (!IsBuild && Index == kFirstCornFarmRecord && Tutor::IsAt(TutorStep::MakeBoardsCornFarm))
     Menu().BoardQuestPanel->Show();
 
   StoredValue<bool>& first_crop_given = SLS::Data().Game.GetFood;

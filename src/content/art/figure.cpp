@@ -22,8 +22,9 @@ void AddFace(Model& head, const Outfit& outfit) {
   }
   const bool grim = outfit.expression == Expression::kGrim;
   head.Decal({0.26F, 0.6F, kFaceDepth}, {0.16F, 0.26F}, kInk).MirrorX();
-  head.Decal({0.27F, 0.83F, kFaceDepth}, {0.3F, 0.08F}, kWoodDark).Turn({0, 0, grim ? 20.0F : -8.0F}).MirrorX();
-  head.Decal({0, 0.22F, kFaceDepth}, {0.34F, grim ? 0.06F : 0.11F}, grim ? kInk : kRed.Shaded(0.8F));
+  head.Decal({0.27F, 0.83F, kFaceDepth}, {0.3F, 0.08F}, kWoodDark).Turn({0, 0, grim ? 20.0F : 0.0F}).MirrorX();
+  head.Decal({0, 0.2F, kFaceDepth}, {0.34F, grim ? 0.06F : 0.08F}, grim ? kInk : kRed.Shaded(0.7F));
+  if (!grim) head.Decal({0.22F, 0.245F, kFaceDepth}, {0.18F, 0.08F}, kRed.Shaded(0.7F)).Turn({0, 0, 40}).MirrorX();
   head.Box({0, 0.43F, kFaceDepth}, {0.18F, 0.16F, 0.18F}, outfit.skin.Shaded(0.92F));
 }
 

@@ -32,8 +32,12 @@ void StartWaveButton::StartWave() {
   menu.RewardPresent->Recommend(ResoursesType::Lighter);
 }
 
-void StartWaveButton::ShowWithHand() {
+void StartWaveButton::ShowInPeace() {
   if (!GameC::Instance->OnBattle) SetActive(true);
+}
+
+void StartWaveButton::ShowWithHand() {
+  ShowInPeace();
   Hand->SetActive(true);
 }
 

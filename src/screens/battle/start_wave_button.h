@@ -12,7 +12,8 @@ class StartWaveButton : public engine::Component {
 
   void StartWave();
 
-  /// Shows the button, unless a fight runs, and the tutorial's hand on it.
+  /// Both show the button unless a fight runs, the second with the tutorial's hand on it.
+  void ShowInPeace();
   void ShowWithHand();
 
   /// Shows the button, and the boss button too once the train is open.

@@ -18,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr int kLastConditionLevel = 20;
-constexpr int kTutorialWave = 2;
 constexpr int kReviewLevel = 5;
 constexpr int kLastLevelWithoutFixOffer = 10;
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/level/game_scene.h"
+#include "core/save/landmarks.h"
 #include "core/save/sls.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/image.h"
@@ -17,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr float kOfferSeconds = 10;
-constexpr int kCornFarmRecord = 3;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void RewardPresent::EachFrame() {
 }
 
 ResoursesType RewardPresent::DrawKind(int kinds) {
-  if (SLS::Data().Game.Buildings[kCornFarmRecord].IsBuild)
+  if (SLS::Data().Game.Buildings[kFirstCornFarmRecord].IsBuild)
     return static_cast<ResoursesType>(engine::Chance().Range(0, kinds));
   return std::exchange(r, !r) ? ResoursesType::Gear : ResoursesType::Money;
 }

@@ -2,6 +2,7 @@
 
 #include "base/power/progress_energy.h"
 #include "core/level/game_scene.h"
+#include "core/save/landmarks.h"
 #include "core/save/sls.h"
 #include "engine/scene/clock.h"
 #include "screens/hud/menu_ui.h"
@@ -17,7 +18,6 @@ constexpr int kCoinsPerWeaponLevel = 70;
 constexpr int kMaterialPerPowerLevel = 5;
 constexpr int kDynamitePerGate = 10;
 constexpr int kFoodPerMouth = 50;
-constexpr int kWeaponShopRecord = 1;
 
 int Material(int base) {
   const int amount = base + kMaterialPerPowerLevel * MenuUI::Instance->ProgressEnergy->CurLevel;

@@ -91,7 +91,7 @@ void Tutor::StartStep() {
   if (curStep == FinishTutor) {
     SLS::Data().Game.StartButtonConditions[kFirstLevelAfterTutorial] = true;
     SLS::Save();
-    if (!GameC::Instance->OnBattle) MenuUI::Instance->StartWaveButton->SetActive(true);
+    MenuUI::Instance->StartWaveButton->ShowInPeace();
   }
   if (curStep == FinishTutor || curStep == CheckWoodLog) PointAt(nullptr);
 }

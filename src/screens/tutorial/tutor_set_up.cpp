@@ -4,6 +4,7 @@
 #include "core/game/game_c.h"
 #include "core/helpers/debug_output.h"
 #include "core/level/game_scene.h"
+#include "core/save/landmarks.h"
 #include "core/save/sls.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/start_wave_button.h"
@@ -17,9 +18,6 @@ using enum TutorStep;
 
 namespace {
 
-constexpr int kTutorialWave = 2;
-constexpr int kWeaponShopRecord = 1;
-constexpr int kCornFarmRecord = 3;
 constexpr int kRepairBoards = 50;
 constexpr float kTourWait = 1;
 
@@ -37,10 +35,6 @@ constexpr HiddenDropPoint kHiddenDropPoints[] = {
     {OpenDinamitFourFireFance, OpenDinamitFourFireFance},
     {BuildTransformatorTwo, FarmGears},
 };
-
-void ShowWaveButtonInPeace() {
-  if (!GameC::Instance->OnBattle) MenuUI::Instance->StartWaveButton->SetActive(true);
-}
 
 }  // namespace
 
@@ -78,7 +72,7 @@ bool Tutor::IsDeedDone(TutorStep step) const {
       return true;
     case MakeBoardsCornFarm:
     case BuildCornFarm:
-      return game.Buildings[kCornFarmRecord].IsBuild;
+      return game.Buildings[kFirstCornFarmRecord].IsBuild;
     case BuyLumberJack:
       return game.UpduteSawMillWorkerLevel.Value() > 0;
     case FarmDinamitFiveFireFance:
@@ -139,11 +133,11 @@ void Tutor::SetUpStep() {
       break;
     case FarmDinamitFourFireFance:
       menu.StartBossButton->SetActive(true);
-      ShowWaveButtonInPeace();
+      menu.StartWaveButton->ShowInPeace();
       menu.DinamitQuestPanel->Show();
       break;
     case OpenDinamitFourFireFance:
-      ShowWaveButtonInPeace();
+      menu.StartWaveButton->ShowInPeace();
       menu.StartWaveButton->Hand->SetActive(false);
       break;
     case FarmGears:
@@ -180,7 +174,7 @@ void Tutor::SetUpSecondGate() {
 void Tutor::SetUpTrainGate() {
   const SetResourses* gate = DropPointOf(OpenTrainFireFance);
   if (gate && SLS::Data().Game.Dinamit.Value() < gate->NeedToBuild()) {
-    ShowWaveButtonInPeace();
+    MenuUI::Instance->StartWaveButton->ShowInPeace();
   } else {
     MenuUI::Instance->StartWaveButton->SetActive(false);
   }

@@ -41,6 +41,9 @@ enum class TutorStep {
   FixGenerator,
 };
 
+/// Winning this level's wave completes `FarmMoney`, or whichever step is current.
+inline constexpr int kTutorialWave = 2;
+
 /// Empty for a number that is no step.
 std::string_view NameOf(TutorStep step);
 

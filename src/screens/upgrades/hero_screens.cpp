@@ -3,19 +3,11 @@
 #include "core/game/game_c.h"
 #include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
-#include "core/save/sls.h"
+#include "core/save/game_data.h"
+#include "core/save/landmarks.h"
 #include "player/hero/player_body.h"
 
 namespace game {
-
-namespace {
-
-constexpr int kSecondHealShopRecord = 12;
-
-GameData& Game() { return SLS::Data().Game; }
-const UpdutesPrice& Prices() { return GameC::Instance->UpdutesPrice; }
-
-}  // namespace
 
 void HealUI::MaxHp() {
   if (!Buy(HpRow())) return;

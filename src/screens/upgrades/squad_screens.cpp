@@ -2,18 +2,11 @@
 
 #include "core/game/game_c.h"
 #include "core/game/shortcuts.h"
-#include "core/save/sls.h"
+#include "core/save/game_data.h"
 #include "engine/ui/button.h"
 #include "player/hero/player.h"
 
 namespace game {
-
-namespace {
-
-GameData& Game() { return SLS::Data().Game; }
-const UpdutesPrice& Prices() { return GameC::Instance->UpdutesPrice; }
-
-}  // namespace
 
 void RecrutingUI::RecrutMelee() {
   if (Buy(MeleeRow())) Hero()->SpawnFriend(FriendsType::Melee, /*newFriend=*/true);

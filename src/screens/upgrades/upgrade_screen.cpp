@@ -4,6 +4,7 @@
 
 #include "base/buildings/walk_in_shop.h"
 #include "core/forms/text_format.h"
+#include "core/game/game_c.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
 #include "engine/ui/button.h"
@@ -67,6 +68,10 @@ void UpgradeScreen::HideInternal() {
   UIForm::HideInternal();
   if (std::exchange(ads, false) && !placement_.empty()) AdsHelper::Instance->ShowInterstitial(std::string(placement_));
 }
+
+GameData& UpgradeScreen::Game() { return SLS::Data().Game; }
+
+const UpdutesPrice& UpgradeScreen::Prices() { return GameC::Instance->UpdutesPrice; }
 
 bool UpgradeScreen::EnableIfAffordable(const UpgradeRow& row, int held) {
   row.view.button->SetInteractable(row.IsAffordable(held));

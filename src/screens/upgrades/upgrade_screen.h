@@ -13,6 +13,9 @@ class Text;
 
 namespace game {
 
+struct GameData;
+struct UpdutesPrice;
+
 /// A saved level, in a cell or in a plain member of a record.
 class SavedLevel {
  public:
@@ -71,6 +74,9 @@ class UpgradeScreen : public UIForm {
 
   void ShowInternal() override;
   void HideInternal() override;
+
+  static GameData& Game();
+  static const UpdutesPrice& Prices();
 
   /// Switches the row's button by whether `held` pays for it, and returns that.
   static bool EnableIfAffordable(const UpgradeRow& row, int held);

@@ -3,18 +3,11 @@
 #include "base/wood/saw_mill.h"
 #include "core/game/game_c.h"
 #include "core/level/game_scene.h"
-#include "core/save/sls.h"
+#include "core/save/game_data.h"
 #include "screens/tutorial/tutor.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace game {
-
-namespace {
-
-GameData& Game() { return SLS::Data().Game; }
-const UpdutesPrice& Prices() { return GameC::Instance->UpdutesPrice; }
-
-}  // namespace
 
 void DoorUI::UpduteDoor() {
   if (Buy(DoorRow())) UpduteDoorEvent.Raise();

@@ -13,7 +13,7 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr std::size_t kMaxReplyBytes = 256;
-constexpr chrono::milliseconds kQueryTimeout{1500};
+constexpr chrono::milliseconds kQueryTimeout{1400};  // Leaves time to hang up within the promised 1.5 s.
 constexpr std::size_t kTimeOffset = 7;
 constexpr std::string_view kTimePattern = "00-00-00 00:00:00";
 constexpr int kCentury = 2000;

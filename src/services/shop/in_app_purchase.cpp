@@ -21,13 +21,17 @@ void InAppPurchase::GrantProduct(const Purchase& purchase) {
   if (removes_adverts) {
     menu.GamePurchase->RemoveAds();
   } else if (const Product* pack = products::Find(purchase.id)) {
-    SLS::Data().Game.PurchaseDiamond.Add(pack->diamonds);
-    SLS::Save();
-    menu.GiftPanel->Inform(pack->diamonds, purchaseDiamond);
+    GrantDiamonds(*pack);
   }
   if (!removes_adverts || pushTheButton)
     AnalyticsHelper::Payment(purchase.id, purchase.currency, purchase.price, purchase.id);
   menu.GamePurchase->UpduteResourses();
+}
+
+void InAppPurchase::GrantDiamonds(const Product& pack) {
+  SLS::Data().Game.PurchaseDiamond.Add(pack.diamonds);
+  SLS::Save();
+  MenuUI::Instance->GiftPanel->Inform(pack.diamonds, purchaseDiamond);
 }
 
 void GetDiamond::Get() { SLS::Data().Game.PurchaseDiamond.Add(products::buy_30_diamonds.diamonds); }

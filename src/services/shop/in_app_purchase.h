@@ -17,6 +17,15 @@ class InAppPurchase : public engine::Component {
   /// Asks the store for the offer, and grants it once it is taken.
   void TakeOffer(const Product& product);
   void GrantProduct(const Purchase& purchase);
+
+  void Buy_30_diamonds() { GrantDiamonds(products::buy_30_diamonds); }
+  void Buy_150_diamonds() { GrantDiamonds(products::buy_150_diamonds); }
+  void Buy_300_diamonds() { GrantDiamonds(products::buy_300_diamonds); }
+  void Buy_900_diamonds() { GrantDiamonds(products::buy_900_diamonds); }
+  void Buy_3000_diamonds() { GrantDiamonds(products::buy_3000_diamonds); }
+
+ private:
+  void GrantDiamonds(const Product& pack);
 };
 
 /// Hands out shop diamonds, for a scene to bind.
