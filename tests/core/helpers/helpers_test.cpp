@@ -15,6 +15,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "support/game/game_fixture.h"
 
@@ -120,6 +121,7 @@ TEST_F(HelpersTest, TheTestersPlayTheirClips) {
 
 TEST_F(HelpersTest, TheFirstPersonPlayerFallsWalksAndTurnsByTheStick) {
   BootBare();
+  engine::Physics::SetLayersMeet(layers::kDefault, layers::kGround, true);
   auto& walker = MakeAt({20, 2, 20}).Add<FirstPersonPlayer>();
   walker.characterController = walker.Owner().Add<engine::CharacterMover>();
   walker.GravitySpeed = 5;
