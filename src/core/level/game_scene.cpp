@@ -22,6 +22,7 @@
 #include "screens/hud/fermer_counters.h"
 #include "screens/hud/get_all_money.h"
 #include "screens/hud/menu_ui.h"
+#include "screens/travel/go_panels.h"
 #include "screens/travel/mine_spavner_ui.h"
 #include "screens/tutorial/tutor.h"
 #include "screens/weapons/inventori_ui.h"
@@ -60,6 +61,8 @@ void GameScene::StartScene() {
   menu.LoadingPanel->SetActive(false);
   if (Train) Train->UpduteIcon();
   menu.MineSpavnerUI->Hide();
+  menu.LiftUI->Hide();  // A hero who fell in the mine never walked away from these.
+  menu.TrolleyUI->Hide();
   menu.WaveCount->Init();
   CalculateFermerHouse();
   StartRoutine(ShowButtonsThenCount());
