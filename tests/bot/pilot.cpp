@@ -7,6 +7,7 @@
 #include "player/hero/player_body.h"
 #include "player/weapons/weapon.h"
 #include "screens/battle/lose_ui.h"
+#include "screens/rewards/purchase_chest.h"
 #include "screens/rewards/rewarded_chest_ui.h"
 #include "screens/upgrades/resource_exchange_ui.h"
 #include "screens/upgrades/trap_updute.h"
@@ -118,10 +119,14 @@ bool Pilot::HandlePopUp() {
     if (chest.rewardBtn->IsActive()) session_.Push(*chest.rewardBtn);
     return true;
   }
+  if (const game::PurchaseChest& chest = *Menu().PurchaseChest; chest.IsActive()) {
+    if (chest.get->IsActive()) session_.Push(*chest.get);
+    return true;
+  }
   if (keep_open) return false;
-  const std::array<const engine::Component*, 5> screens{Menu().GamePurchase.Get(), Menu().UpgradePanel.Get(),
-                                                        Menu().InventoriUI.Get(), Menu().TrapUpduteUI.Get(),
-                                                        Menu().ResourceExchangeUI.Get()};
+  const std::array<const engine::Component*, 6> screens{Menu().aboutUI.Get(),      Menu().GamePurchase.Get(),
+                                                        Menu().UpgradePanel.Get(), Menu().InventoriUI.Get(),
+                                                        Menu().TrapUpduteUI.Get(), Menu().ResourceExchangeUI.Get()};
   for (const engine::Component* screen : screens) {
     if (!screen->IsActive()) continue;
     Idle(0.3F);
