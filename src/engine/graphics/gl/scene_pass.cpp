@@ -8,6 +8,10 @@
 namespace engine::gl {
 namespace {
 
+/// A software rasteriser fills pixels on other threads, but only for what has been flushed. Handing the scene over in
+/// portions lets it work on one while this thread transforms the next.
+constexpr std::size_t kTrianglesPerFlush = 8000;
+
 Instance InstanceAt(const Transform& pose, Color tint, float flash = 0) {
   const Quat& turn = pose.rotation;
   return {pose.position, Clamp01(flash), {turn.x, turn.y, turn.z, turn.w}, pose.scale, ToVector(tint)};
@@ -164,7 +168,11 @@ void ScenePass::DrawItems(std::span<const Item> items) {
     if (i + 1 < items.size() && *items[i + 1].mesh == *items[i].mesh) continue;
     store_.Draw(*items[i].mesh, run_);
     ++stats_.mesh_calls;
+    unsent_ += run_.size() * items[i].mesh->Faces().size();
     run_.clear();
+    if (unsent_ < kTrianglesPerFlush) continue;
+    glFlush();
+    unsent_ = 0;
   }
 }
 

@@ -48,6 +48,7 @@ class ScenePass {
   std::vector<Item> outlined_;
   std::vector<Item> translucent_;
   std::vector<Instance> run_;
+  std::size_t unsent_ = 0;  // Triangles since the last flush.
 };
 
 }  // namespace engine::gl
