@@ -41,6 +41,7 @@ using game::TutorStep;
 constexpr int kNests = std::accumulate(content::kNestsBehindDoor.begin(), content::kNestsBehindDoor.end(), 0);
 constexpr int kDynamiteForTheMine = 220;
 constexpr int kWoodForTheMine = 90;
+constexpr float kAtTheNest = 4.5F;
 constexpr double kSecondsBetweenWaves = 60;
 
 bool HasPartToDeliver(int first, int last) {
@@ -168,7 +169,7 @@ void Campaign::TendTheBase() {
   shopper_.TakeOffers();
   while (builder_.Repair()) continue;
   FreeCaptives();
-  if (WaveNumber() % 2 == 0) shopper_.CollectFood();
+  shopper_.CollectFood();
   shopper_.BuyUpgrades();
   shopper_.BuyChests();
   shopper_.ChooseWeapon();
@@ -290,9 +291,12 @@ void Campaign::WorkTheMine() {
   if (!nests.empty()) {
     session_.Doing("destroy a nest");
     const engine::Ref<game::Spawner> nest = nests.front();
-    pilot_.Fight([&] { return nest->IsDestroy; }, nest->Position());
-    pilot_.Fight([] { return EnemiesWithin(12).empty(); });
-    pilot_.Wait(3);
+    // He shoots whatever is nearest, and the brood never ends; so he goes right up to it.
+    pilot_.WalkTo(nest->Position(), kAtTheNest);
+    pilot_.WaitFor([&] { return nest->IsDestroy || IsHurt(); }, 30);
+    const double breather = session_.GameSeconds() + 4;
+    pilot_.Fight([&] { return session_.GameSeconds() > breather; });
+    if (IsHurt()) Heal();
     return;
   }
   const auto affordable = Around(builder_.Buildings(), [](const game::Building& building) {

@@ -172,9 +172,8 @@ void Pilot::Fight(const Condition& over, std::optional<Vec3> post) {
     const std::optional<Vec3> target = enemies.empty() ? post : enemies.front()->Position();
     const float gap = target ? DistanceTo(*target) : 0;
     // Like most players, he stands his ground until it hurts.
-    const bool hurt = game::HeroBody()->CurHp < 0.6F * game::HeroBody()->Hp;
     const bool threatened =
-        hurt && !enemies.empty() && enemies.front()->Agent && gap < std::min(kTooClose, reach * 0.6F);
+        IsHurt() && !enemies.empty() && enemies.front()->Agent && gap < std::min(kTooClose, reach * 0.6F);
     const bool far = target && gap > (enemies.empty() ? 2 : reach * 0.85F);
     const Vec3 way_out = threatened ? WayOut(enemies) : engine::kZero;
 

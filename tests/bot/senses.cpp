@@ -5,11 +5,13 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "player/hero/player.h"
+#include "player/hero/player_body.h"
 
 namespace bot {
 
 bool InMine() { return game::GameSceneUnderground::Current() != nullptr; }
+
+bool IsHurt() { return game::HeroBody()->CurHp < 0.6F * game::HeroBody()->Hp; }
 
 engine::Vec3 HeroPosition() { return engine::Flat(game::Hero()->Position()); }
 

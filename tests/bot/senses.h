@@ -19,6 +19,7 @@ inline int Held(game::ResoursesType type) { return game::SLS::Data().Game.Stock(
 inline int WaveNumber() { return Save().Level.Value() + Save().LevelTwoWorlds.Value(); }
 
 bool InMine();
+bool IsHurt();
 engine::Vec3 HeroPosition();  // On the ground.
 float DistanceTo(engine::Vec3 point);
 

@@ -89,7 +89,9 @@ void Shopper::BuyUpgrades() {
       for (const game::UpgradeRow& row : counter.screen->Rows()) {
         // His weapon matters more than anything else.
         const int price = counter.screen == Menu().WeaponShopUI ? row.Price() / 2 : row.Price();
-        if (!IsWanted(row) || price >= lowest) continue;
+        // The dog's lessons are cheap, and would eat the food that he is saving for recruits and lumberjacks.
+        const bool luxury = counter.screen == Menu().DogUI && 8 * row.Price() > row.currency.Value();
+        if (!IsWanted(row) || luxury || price >= lowest) continue;
         best = counter;
         price_tag = row.view.price_panel;
         lowest = price;
