@@ -16,6 +16,7 @@
 #include "core/save/save_load_system.h"
 #include "engine/audio/sound_source.h"
 #include "engine/platform/assets.h"
+#include "screens/hud/coins_form.h"
 #include "screens/hud/settings_ui.h"
 #include "services/adverts/ads_helper.h"
 #include "services/adverts/local_ad_mediation.h"
@@ -74,11 +75,11 @@ game::InputController& AddInput(Object& root, Object& screen, game::GameC& contr
 
 /// From the bottom to the top.
 void AddScreens(Object& layer, game::MenuUI& menu) {
-  hud::AddHints(layer, menu);
   hud::AddGameButtons(layer, menu);
+  hud::AddHints(*menu.GameButtons, menu);
   hud::AddStatus(layer, menu);
   hud::AddResourceBar(layer, menu);
-  hud::AddSettings(layer, menu);
+  hud::AddSettings(menu.coinsUI->Owner(), menu);  // Gone with the bar, since its fade needs game time.
   hud::AddPointers(layer, menu);
   hud::AddTravelPanels(layer, menu);
   BuildShopScreens(ui::Group(layer, "shops"), menu);

@@ -73,11 +73,19 @@ TEST_F(TravelPanels, TheElevatorLeadsDownStageByStageAndTheLiftBackUp) {
   Menu().LiftUI->Show();
   RunFor(0.5F);
   ASSERT_TRUE(ClickButton(*Menu().LiftUI, "GO"));
-  Menu().TrolleyUI->Show();
   Step(2);
   EXPECT_EQ(GameSceneUnderground::Current(), nullptr);
   EXPECT_TRUE(GameC::Instance->isDead);
-  EXPECT_FALSE(Menu().TrolleyUI->IsActive()) << "there is no trolley up here";
+}
+
+TEST_F(TravelPanels, AHeroWhoFallsBesideTheTrolleyDoesNotTakeItsPanelUp) {
+  BootBare();
+  GameC::Instance->MoveToMine();
+  Step(2);
+  Menu().TrolleyUI->Show();
+  GameC::Instance->MoveToLevel();
+  Step(2);
+  EXPECT_FALSE(Menu().TrolleyUI->IsActive());
 }
 
 }  // namespace
