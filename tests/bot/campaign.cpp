@@ -39,7 +39,7 @@ using game::ResoursesType;
 using game::TutorStep;
 
 constexpr int kNests = std::accumulate(content::kNestsBehindDoor.begin(), content::kNestsBehindDoor.end(), 0);
-constexpr int kDynamiteForTheMine = 220;
+constexpr int kDynamiteForTheMine = 150;
 constexpr int kWoodForTheMine = 90;
 constexpr float kAtTheNest = 4.5F;
 constexpr double kSecondsBetweenWaves = 60;

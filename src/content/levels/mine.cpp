@@ -62,7 +62,7 @@ void AddCave(Layout& layout, game::GameSceneUnderground& scene, int stage, int f
   layout.land.open.Room(in_cave(-30, 7), in_cave(20, 58), 15).Disc(in_cave(-33, 22), 9);
   layout.land.pools.Lane({in_cave(-19, 24), in_cave(-14, 20)}, 6 + static_cast<float>(stage));
 
-  const Site site{.position = in_cave(0, 0), .index = kFirstDoorIndex + stage, .cost = 90 + 40 * stage};
+  const Site site{.position = in_cave(0, 0), .index = kFirstDoorIndex + stage, .cost = 60 + 30 * stage};
   game::UndergroundDoor& door =
       AddMineDoor(layout.root, site, kTunnelWidth + 3, Between(in_cave(-44, 3), in_cave(24, 62)));
   door.SetResourses->SetActive(false);
