@@ -5,13 +5,15 @@
 #include "bot/senses.h"
 #include "core/camera/camera_mover.h"
 #include "core/forms/ui_form.h"
+#include "core/game/game_c.h"
 #include "engine/scene/scenes.h"
+#include "player/hero/player.h"
 #include "support/screenshot.h"
 
 namespace bot {
 namespace {
 
-constexpr float kInView = 16;
+constexpr float kInView = 25;
 
 }  // namespace
 
@@ -26,6 +28,8 @@ void Album::Watch() {
   Want(fmt::format("step-{}", Save().TutorStep.Value()), 60);
   Want(InMine() ? fmt::format("mine-nest-{}", Save().SpawnerCount.Value()) : fmt::format("world-{}", world), 50);
   if (level->Camera->CurState() == game::CameraState::MoveTrain) Want(fmt::format("train-from-{}", world), 10);
+  if (InMine() && !game::Hero()->IsActive()) Want("trolley", 20);
+  if (game::GameC::Instance->isDead) Want("back-from-the-mine", 50);
   if (level->Boss && engine::Distance(level->Boss->Position(), HeroPosition()) < kInView) {
     Want(fmt::format("boss-{}", std::ranges::count(Save().TrainParts, true)), 30);
   }

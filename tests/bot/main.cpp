@@ -60,6 +60,7 @@ int Run(const Options& options) {
     fmt::print("Stuck: {}.\n", error.what());
     if (!options.shots.empty()) support::Screenshot(options.shots / "stuck.png");
   }
+  session.PrintSummary();
   constexpr std::size_t kErrorsShown = 10;
   const std::vector<std::string>& errors = session.Errors();
   for (std::size_t i = 0; i < std::min(errors.size(), kErrorsShown); ++i) fmt::print("Error: {}\n", errors[i]);

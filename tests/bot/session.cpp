@@ -1,7 +1,9 @@
 #include "bot/session.h"
 
-#include <fmt/core.h>
+#include <cxxabi.h>
+#include <fmt/format.h>
 
+#include "base/buildings/building.h"
 #include "bot/senses.h"
 #include "core/game/game_c.h"
 #include "engine/platform/device.h"
@@ -17,7 +19,9 @@ namespace {
 using engine::PointerAction;
 using engine::Vec2;
 
-constexpr int kFramesInAMinute = 2400;
+constexpr int kFramesInASecond = 40;
+constexpr int kFramesInAMinute = 60 * kFramesInASecond;
+constexpr float kSight = 30;
 constexpr int kPatience = 30 * kFramesInAMinute;
 
 engine::Button* ButtonAround(engine::Object& element) {
@@ -26,6 +30,12 @@ engine::Button* ButtonAround(engine::Object& element) {
     if (!buttons.empty()) return buttons.front();
   }
   return nullptr;
+}
+
+std::string ClassOf(const engine::Component& thing) {
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(thing).name(), nullptr, nullptr, nullptr), std::free);
+  return name.get() + std::string_view("game::").size();
 }
 
 /// Grows whenever the player achieves something that lasts.
@@ -37,7 +47,8 @@ int Progress() {
   return static_cast<int>(save.TutorStep.Value() + std::min(WaveNumber(), kLastWaveThatCounts) +
                           save.SpawnerCount.Value() + std::ranges::count(save.TrainParts, true) +
                           built(save.Transformators) + built(save.Buildings) + built(save.Traps) +
-                          built(save.TrainTrack) + built(save.FireFance));
+                          built(save.TrainTrack) + built(save.FireFance) + built(save.Hotels) + built(save.Fances) +
+                          built(save.Doors));
 }
 
 }  // namespace
@@ -126,6 +137,19 @@ void Session::Milestone(std::string_view caption) {
       save.Gear.Value(), save.Food.Value(), save.Dinamit.Value(), save.Diamond.Value());
 }
 
+void Session::PrintSummary() const {
+  fmt::print("Built: {}\nMet: {}\n", fmt::join(built_, " "), fmt::join(met_, " "));
+  fmt::print("Longest without a wave won or anything built: {} s\n", longest_idle_frames_ / kFramesInASecond);
+}
+
+void Session::TakeCensus(bool of_buildings) {
+  for (const game::FarmMonster* enemy : EnemiesWithin(kSight)) met_.insert(ClassOf(*enemy));
+  if (!of_buildings) return;
+  for (const auto& building : FindAll<game::Building>()) {
+    if (building->IsBuild) built_.insert(ClassOf(*building));
+  }
+}
+
 void Session::Feed(bool down, Vec2 point) {
   engine::Pointer::Feed(down ? PointerAction::kPress : PointerAction::kRelease, point);
   Tick();
@@ -134,8 +158,11 @@ void Session::Feed(bool down, Vec2 point) {
 void Session::KeepScore() {
   waves_won_ += WaveNumber() - last_wave_.value_or(WaveNumber());
   last_wave_ = WaveNumber();
-  if (++idle_frames_ % kFramesInAMinute != 0) return;
-  if (std::exchange(progress_, Progress()) != Progress()) idle_frames_ = 0;
+  if (++idle_frames_ % kFramesInASecond != 0) return;
+  longest_idle_frames_ = std::max(longest_idle_frames_, idle_frames_);
+  const bool progressed = std::exchange(progress_, Progress()) != Progress();
+  if (level_) TakeCensus(progressed);
+  if (progressed) idle_frames_ = 0;
   if (idle_frames_ < kPatience) return;
   const engine::Vec3 at = level_ ? HeroPosition() : engine::kZero;
   throw Stuck(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -71,11 +72,15 @@ class Session : public support::GameHarness {
   int WavesLost() const { return waves_lost_; }
   void CountLoss() { ++waves_lost_; }
 
+  /// Prints the kinds of building that stood and of enemy that came into sight, and the longest wait for progress.
+  void PrintSummary() const;
+
   void ForgiveIdleness() { idle_frames_ = 0; }
 
  private:
   void Feed(bool down, engine::Vec2 point);
   void KeepScore();
+  void TakeCensus(bool of_buildings);
 
   Album album_;
   engine::Ref<game::GameScene> level_;
@@ -90,6 +95,9 @@ class Session : public support::GameHarness {
   int waves_lost_ = 0;
   int progress_ = 0;
   int idle_frames_ = 0;
+  int longest_idle_frames_ = 0;
+  std::set<std::string> built_;
+  std::set<std::string> met_;
 };
 
 }  // namespace bot
