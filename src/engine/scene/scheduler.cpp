@@ -4,6 +4,14 @@
 #include "engine/scene/guard.h"
 
 namespace engine {
+namespace {
+
+void Free(detail::RoutineState& state) {
+  state.routine = {};
+  state.other.Clear();
+}
+
+}  // namespace
 
 bool RoutineHandle::IsRunning() const { return state_ && Scheduler::IsRunning(*state_); }
 
@@ -30,6 +38,11 @@ std::suspend_always Routine::promise_type::await_transform(RealSeconds wait) {
 std::suspend_always Routine::promise_type::await_transform(EndOf wait) {
   state->other = wait.routine;
   return await_transform(NextFrame{});
+}
+
+// A frame may own a handle of its own routine, and would then keep itself alive.
+Scheduler::~Scheduler() {
+  for (const auto& state : routines_) Free(*state);
 }
 
 bool Scheduler::IsRunning(const detail::RoutineState& state) {
@@ -90,8 +103,7 @@ void Scheduler::RunRoutines() {
   // Frames are freed only here, when none of them is on the stack.
   std::erase_if(routines_, [](const auto& state) {
     if (IsRunning(*state)) return false;
-    state->routine = {};
-    state->other.Clear();
+    Free(*state);
     return true;
   });
 }

@@ -31,6 +31,8 @@ struct RoutineState {
 /// Runs the routines and timed calls of all components, each kind in the order they were started.
 class Scheduler {
  public:
+  ~Scheduler();
+
   static bool IsRunning(const detail::RoutineState& state);
 
   RoutineHandle Start(Component& host, Routine routine);
