@@ -1,40 +1,56 @@
 #include <fmt/core.h>
 #include <sys/wait.h>
 
+#include <cctype>
+#include <csignal>
 #include <cstdio>
 
-#include "support/fixture.h"
+#include "engine/platform/files.h"
+#include "support/game/game_fixture.h"
 #include "support/virtual_display.h"
 
 namespace {
 
 using testing::HasSubstr;
 
-class Program : public support::Fixture {
+constexpr const char* kNoScreenOrSound = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+
+class Program : public support::GameFixture {
  protected:
   struct Outcome {
     int status;
     std::string output;
   };
 
-  /// `prefix` holds variables and commands that go before the program.
-  Outcome Run(const std::string& prefix, const std::string& options) const {
+  std::filesystem::path SaveFile(const std::string& suffix = "") const {
+    return DataDir() / "prefs" / ("Data" + suffix);
+  }
+
+  /// Runs the real program until it ends, or interrupts it once it has printed `last_words`.
+  Outcome Run(const std::string& variables, const std::string& options, std::string_view last_words = {}) const {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("ferrowick");
+    // The system's display and sound drivers leak, and are unloaded before a leak could be traced to them.
     const std::string command = fmt::format(
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' {1} '{2}' --data-dir '{0}/game' "
-        "{3} 2>&1",
-        DataDir().string(), prefix, program.string(), options);
+        "echo $$; exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 "
+        "XDG_RUNTIME_DIR='{0}' {1} timeout --preserve-status -s KILL 300 '{2}' --data-dir '{0}' {3} 2>&1",
+        DataDir().string(), variables, program.string(), options);
     FILE* pipe = popen(command.c_str(), "r");
+    pid_t process = 0;
+    for (int digit = std::fgetc(pipe); std::isdigit(digit); digit = std::fgetc(pipe))
+      process = process * 10 + digit - '0';
     std::string output;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) output += static_cast<char>(c);
+    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
+      output += static_cast<char>(c);
+      if (process > 0 && !last_words.empty() && output.ends_with(last_words)) kill(std::exchange(process, 0), SIGINT);
+    }
     const int status = pclose(pipe);
-    return {WEXITSTATUS(status), output};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
   }
 };
 
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
   struct Case {
-    std::string prefix;
+    std::string variables;
     std::string options;
     std::string reason;
   };
@@ -47,7 +63,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
            {"SDL_VIDEODRIVER=dummy", "", "OpenGL ES 3"},
            {"XDG_DATA_DIRS=/nowhere DISPLAY=" + display.Name(), "", "Quicksand"},
        }) {
-    const Outcome outcome = Run(c.prefix + " timeout 60", c.options);
+    const Outcome outcome = Run(c.variables, c.options);
     EXPECT_EQ(outcome.status, 1) << c.reason;
     EXPECT_THAT(outcome.output, HasSubstr(c.reason));
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
@@ -56,10 +72,35 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
 
 TEST_F(Program, RunsSilentWithoutAnAudioDeviceAndEndsWellWhenInterrupted) {
   const Outcome outcome =
-      Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=none timeout --preserve-status -s INT 3",
-          "--scene inventory");
+      Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=none", "--scene inventory", "silent.\n");
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.output, "There is no audio device, so the game runs silent.\n");
+}
+
+TEST_F(Program, WillNotPlayBesideAnotherGame) {
+  BootBare();
+  const Outcome outcome = Run(kNoScreenOrSound, "", "LoadLevel");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("Another game is already running"));
+}
+
+TEST_F(Program, WillNotPlayOverASaveThatItCannotRead) {
+  std::filesystem::create_directories(SaveFile());
+  const Outcome outcome = Run(kNoScreenOrSound, "", "LoadLevel");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("Cannot read " + SaveFile().string()));
+  EXPECT_TRUE(std::filesystem::is_directory(SaveFile()));
+}
+
+TEST_F(Program, OnAFullDiskSaysSoAndKeepsWhatWasStored) {
+  PrepareSave([](game::GameData& saved) { saved.Coins.Set(77); });
+  StopEngine();
+  const auto stored = engine::ReadFile(SaveFile());
+  std::filesystem::create_symlink("/dev/full", SaveFile(".tmp"));
+  const Outcome outcome = Run(kNoScreenOrSound, "", "GameInput");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("No space left on device"));
+  EXPECT_EQ(engine::ReadFile(SaveFile()), stored);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// The game cannot start or go on. Its text is one sentence for the player. Unlike other exceptions it leaves a
-/// scene's builder and the frame; so load assets while a scene is built, not in a hook.
+/// The game cannot start or go on. Its text is one sentence for the player. Unlike other exceptions it leaves the
+/// frame: at once from a scene's builder, and at the frame's end from a hook.
 class FatalError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -8,6 +8,8 @@
 
 #include "engine/audio/speaker.h"
 #include "engine/graphics/renderer.h"
+#include "engine/platform/assets.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/engine.h"
 
@@ -30,7 +32,8 @@ class Pacer {
  public:
   /// Sleeps until the next frame is due and returns the seconds since the last. Lost time is not made up for.
   float AwaitFrame() {
-    due_ = std::max(due_ + std::chrono::nanoseconds(std::nano::den / std::max(1, Clock::TargetFrameRate())), Timer::now());
+    due_ =
+        std::max(due_ + std::chrono::nanoseconds(std::nano::den / std::max(1, Clock::TargetFrameRate())), Timer::now());
     std::this_thread::sleep_until(due_);
     const Timer::time_point now = Timer::now();
     return std::chrono::duration<float>(now - std::exchange(last_, now)).count();
@@ -62,6 +65,7 @@ void RunInWindow(const WindowOptions& options, const std::function<void()>& star
     window.Swap();
   }
   Engine::Current().Quit();
+  if (!Preferences::Current().Flush()) throw FatalError("The game has ended without saving the latest progress.");
 }
 
 }  // namespace engine

@@ -57,6 +57,7 @@ void Engine::Frame(float real_seconds) {
   stage_->RunLateHooks();
   stage_->DestroyDue();
   RunSystems(&System::EndFrame);
+  stage_->ThrowIfHalted();
 }
 
 void Engine::RunPhysicsSteps() {

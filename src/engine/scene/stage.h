@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/scenes.h"
@@ -36,6 +38,14 @@ class Stage {
 
   void Doom(Object& object, float delay);
   void Doom(Component& component, float delay);
+
+  /// Keeps the first `FatalError` that left a hook, until `ThrowIfHalted` finds no hook on the stack.
+  void Halt(const std::exception_ptr& error) {
+    if (!halted_by_) halted_by_ = error;
+  }
+  void ThrowIfHalted() {
+    if (halted_by_) std::rethrow_exception(std::exchange(halted_by_, nullptr));
+  }
 
   // The parts of a frame.
   void MarkDoomed();
@@ -90,6 +100,7 @@ class Stage {
   std::vector<Listing> starting_;
   std::array<PassList, Component::kPassCount> passes_;
   std::vector<Sentence> sentences_;
+  std::exception_ptr halted_by_;
 };
 
 }  // namespace engine
