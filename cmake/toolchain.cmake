@@ -7,6 +7,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
+else()
+  # clang objects to what libstdc++ 12 itself calls in std::stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 
@@ -15,6 +18,8 @@ if(FERROWICK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+option(FERROWICK_FUZZ "Build the fuzz targets, which need clang" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
