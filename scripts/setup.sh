@@ -8,7 +8,7 @@ game_packages=(
   libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
 )
-check_packages=(xvfb xauth xdotool clang-format clang-tidy)
+check_packages=(xvfb xauth xdotool clang-format-14 clang-tidy-22)
 
 say() { printf '%s\n' "$*" >&2; }
 
