@@ -64,6 +64,7 @@ class Harness {
   std::vector<std::string> TakeErrors();
 
  protected:
+  bool IsDataDirTemporary() const { return temporary_; }
   void StopEngine();
 
  private:

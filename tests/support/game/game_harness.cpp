@@ -22,6 +22,7 @@
 #include "engine/ui/joystick.h"
 #include "screens/rewards/reward_present_starter.h"
 #include "services/adverts/ads_helper.h"
+#include "services/services.h"
 
 namespace support {
 
@@ -75,7 +76,7 @@ std::optional<Vec2> FreeSpot() {
 }  // namespace
 
 GameHarness::GameHarness(std::filesystem::path data_dir, std::uint64_t seed) : Harness(std::move(data_dir), seed) {
-  PointServicesAt("");
+  if (IsDataDirTemporary()) PointServicesAt("");
 }
 
 void GameHarness::PrepareSave(const std::function<void(game::GameData&)>& edit) {
@@ -176,6 +177,12 @@ bool GameHarness::CloseAdvert() {
 
 void GameHarness::Start() {
   stick_origin_.reset();
+  // A folder that was handed in may be a player's, whose settings file is not ours to write.
+  if (!IsDataDirTemporary()) {
+    game::ServiceSettings& settings = game::Services::Current().settings;
+    settings.time_server = kClosedPort;
+    settings.probe_url = settings.site_url = fmt::format("http://{}", kClosedPort);
+  }
   content::StartGame();
   if (bare_) {
     engine::Scenes::Register(LevelManager::SceneName(LevelManager::kSurface), [furnish = bare_->first](Object& root) {
