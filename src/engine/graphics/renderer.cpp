@@ -79,12 +79,15 @@ FrameStats Renderer::Draw() {
     parts.picture.Clear(kBlack);
   }
   parts.picture.Bind();
-  parts.canvases.DrawOnScreen([&](const Camera& camera, glm::ivec2 size) { return parts.DrawInset(camera, size, preset); });
+  parts.canvases.DrawOnScreen(
+      [&](const Camera& camera, glm::ivec2 size) { return parts.DrawInset(camera, size, preset); });
 
   FrameStats stats = parts.scene.TakeStats();
   stats.canvas_calls = parts.quads.TakeCallCount();
   return stats;
 }
+
+bool Renderer::PaintAhead() { return parts_->canvases.PaintAhead(); }
 
 void Renderer::Present() const { parts_->picture.CopyToSurface(); }
 

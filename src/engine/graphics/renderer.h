@@ -23,6 +23,10 @@ class Renderer {
   /// Makes a picture of the screen's size, off the screen.
   FrameStats Draw();
 
+  /// Spends a few milliseconds on something that a hidden screen will need, so that its first showing does not
+  /// stall. False when nothing is left to do.
+  bool PaintAhead();
+
   /// Copies the latest picture to the surface.
   void Present() const;
 

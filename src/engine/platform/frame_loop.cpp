@@ -32,14 +32,19 @@ class Pacer {
  public:
   /// Sleeps until the next frame is due and returns the seconds since the last. Lost time is not made up for.
   float AwaitFrame() {
-    due_ =
-        std::max(due_ + std::chrono::nanoseconds(std::nano::den / std::max(1, Clock::TargetFrameRate())), Timer::now());
+    due_ = std::max(due_ + Period(), Timer::now());
     std::this_thread::sleep_until(due_);
     const Timer::time_point now = Timer::now();
     return std::chrono::duration<float>(now - std::exchange(last_, now)).count();
   }
 
+  bool HasTimeToSpare() const { return Timer::now() < due_ + Period() * 4 / 5; }
+
  private:
+  static Timer::duration Period() {
+    return Timer::duration(std::chrono::seconds(1)) / std::max(1, Clock::TargetFrameRate());
+  }
+
   Timer::time_point last_ = Timer::now();
   Timer::time_point due_ = last_;
 };
@@ -54,6 +59,7 @@ void RunInWindow(const WindowOptions& options, const std::function<void()>& star
   start();
 
   Pacer pacer;
+  bool painting_ahead = true;
   while (!window.WasClosed() && !asked_to_stop) {
     const float seconds = std::min(pacer.AwaitFrame(), kLongestFrame);
     window.Poll();
@@ -63,6 +69,7 @@ void RunInWindow(const WindowOptions& options, const std::function<void()>& star
     renderer.Draw();
     renderer.Present();
     window.Swap();
+    if (painting_ahead && pacer.HasTimeToSpare()) painting_ahead = renderer.PaintAhead();
   }
   Engine::Current().Quit();
   if (!Preferences::Current().Flush()) throw FatalError("The game has ended without saving the latest progress.");

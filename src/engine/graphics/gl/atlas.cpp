@@ -2,18 +2,21 @@
 
 namespace engine::gl {
 
-std::optional<Rect> Atlas::Locate(const Sprite& sprite, int level) {
+bool Atlas::Paint(const Sprite& sprite) {
   Entry& entry = entries_[sprite.Key()];
-  if (!entry.sprite) {
-    entry.sprite = sprite;
-    Bitmap bitmap = sprite.Pixels();
-    for (int i = 0; i < kLevelCount; ++i) {
-      entry.levels.push_back(Rimmed(bitmap));
-      bitmap = bitmap.Resized((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
-    }
+  if (entry.sprite) return false;
+  entry.sprite = sprite;
+  Bitmap bitmap = sprite.Pixels();
+  for (int i = 0; i < kLevelCount; ++i) {
+    entry.levels.push_back(Rimmed(bitmap));
+    bitmap = bitmap.Resized((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
   }
+  return true;
+}
 
-  Level& wanted = entry.levels[level];
+std::optional<Rect> Atlas::Locate(const Sprite& sprite, int level) {
+  Paint(sprite);
+  Level& wanted = entries_[sprite.Key()].levels[level];
   if (wanted.place) return wanted.place;
   const std::optional<glm::ivec2> corner = Reserve(wanted.size);
   if (!corner) return std::nullopt;
@@ -33,6 +36,7 @@ void Atlas::Empty() {
 
 Atlas::Level Atlas::Rimmed(const Bitmap& bitmap) {
   Level level{.size = {bitmap.Width() + 2, bitmap.Height() + 2}};
+  level.texels.reserve(static_cast<std::size_t>(level.size.x) * level.size.y);
   for (int y = -1; y <= bitmap.Height(); ++y) {
     for (int x = -1; x <= bitmap.Width(); ++x) {
       level.texels.push_back(

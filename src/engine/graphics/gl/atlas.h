@@ -19,6 +19,9 @@ class Atlas {
 
   GLuint Texture() const { return texture_; }
 
+  /// Keeps the sprite's pixels ready without placing them. False if they already were.
+  bool Paint(const Sprite& sprite);
+
   /// Where the sprite lies, halved `level` times. Nothing when the atlas is full.
   std::optional<Rect> Locate(const Sprite& sprite, int level);
 

@@ -31,7 +31,8 @@ void CanvasPass::DrawInWorld(const Camera& camera, Vec2 target_size) {
   for (const WorldCanvas* canvas : WorldCanvas::AllLive()) {
     const Transform& pose = canvas->Owner().World();
     const float radius = canvas->reach * canvas->unit * FlatScale(pose.scale);
-    if (camera.layers.Contains(canvas->Owner().GetLayer()) && Reaches(view, pose.position, radius)) seen.push_back(canvas);
+    if (camera.layers.Contains(canvas->Owner().GetLayer()) && Reaches(view, pose.position, radius))
+      seen.push_back(canvas);
   }
   std::ranges::sort(seen, {}, [&](const WorldCanvas* canvas) {
     return std::tuple(canvas->on_top, -Distance(canvas->Position(), camera.Position()), canvas->Serial());
@@ -55,9 +56,28 @@ void CanvasPass::DrawOnScreen(InsetDrawer draw_inset) {
   Mat4 pixels = glm::ortho(0.0F, Screen::Size().x, 0.0F, Screen::Size().y);
   pixels[2][2] = 0;  // Depth means nothing here, and must not get an element cut off.
   batch_.SetDepthTest(false);
-  for (const Canvas* canvas : Canvas::InOrder()) DrawTree(canvas->Owner(), Transformed({pixels}, canvas->Owner().World()));
+  for (const Canvas* canvas : Canvas::InOrder())
+    DrawTree(canvas->Owner(), Transformed({pixels}, canvas->Owner().World()));
   batch_.Flush();
   draw_inset_ = nullptr;
+}
+
+bool CanvasPass::PaintAhead() {
+  while (letter_ahead_ <= U'z') {
+    const Sprite& picture = font_.GlyphOf(letter_ahead_++).picture;
+    if (picture && batch_.Prepare(picture)) return true;
+  }
+  if (sprites_ahead_.empty()) {
+    for (const Canvas* canvas : Canvas::InOrder()) {
+      for (const Image* image : canvas->Owner().GetAllInTree<Image>()) {
+        if (image->sprite) sprites_ahead_.push_back(image->sprite);
+      }
+    }
+  }
+  for (; !sprites_ahead_.empty(); sprites_ahead_.pop_back()) {
+    if (batch_.Prepare(sprites_ahead_.back())) return true;
+  }
+  return false;
 }
 
 void CanvasPass::DrawTree(const Object& element, ElementState state) {

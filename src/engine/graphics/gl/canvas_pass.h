@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/gl/element_painter.h"
@@ -19,6 +20,9 @@ class CanvasPass {
   void DrawInWorld(const Camera& camera, Vec2 target_size);
   void DrawOnScreen(InsetDrawer draw_inset);
 
+  /// Paints one letter, or one picture of a screen, that has not been shown yet. False when none is left.
+  bool PaintAhead();
+
  private:
   /// `state` holds the element's own transform already.
   void DrawTree(const Object& element, ElementState state);
@@ -27,6 +31,8 @@ class CanvasPass {
   QuadBatch& batch_;
   Font font_;
   InsetDrawer draw_inset_;  // Set while it draws on the screen.
+  char32_t letter_ahead_ = U'!';
+  std::vector<Sprite> sprites_ahead_;
 };
 
 }  // namespace engine::gl

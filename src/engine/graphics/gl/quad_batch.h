@@ -29,6 +29,9 @@ class QuadBatch {
   /// Where a sprite lies in the atlas, for showing it at that many pixels for each of its own.
   Rect Locate(const Sprite& sprite, float magnification);
 
+  /// Does the slow part of a sprite's first `Locate`. False if that was done before.
+  bool Prepare(const Sprite& sprite) { return atlas_.Paint(sprite); }
+
   /// A point of the atlas that is plain white.
   Vec2 White() { return Locate(white_, 1).Center(); }
 
