@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kChannelCount = 48;
 constexpr int kBufferSamples = 1024;
+constexpr int kLongestKeptSamples = 20 * SoundClip::kSampleRate;
 
 /// Cutting a wave off would click. The mixer fades buffer by buffer, so this spans a few.
 constexpr int kFadeMilliseconds = 70;
@@ -60,6 +61,17 @@ class Recording {
     return samples_.empty() ? nullptr : &chunk_;
   }
 
+  /// Too large to keep once it has played, as a tune is. False until it is ready.
+  bool IsLong() const { return std::ssize(samples_) > kLongestKeptSamples; }
+
+  /// On any channel, fading out or not.
+  bool IsPlaying() const {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+      if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == &chunk_) return true;
+    }
+    return false;
+  }
+
  private:
   SoundClip clip_;  // Keeps its key taken.
   std::future<std::vector<float>> pending_;
@@ -87,6 +99,9 @@ class Speaker::Mixer {
       Mix_Chunk* chunk = recordings_.try_emplace(source->clip.Key(), source->clip).first->second.Chunk();
       if (chunk && source->IsSounding() && !HasVoice(*source)) Start(*source, *chunk);
     }
+    std::erase_if(recordings_, [](const auto& entry) {
+      return entry.second.IsLong() && !IsLoadedInASource(entry.first) && !entry.second.IsPlaying();
+    });
   }
 
  private:
@@ -96,6 +111,10 @@ class Speaker::Mixer {
   };
 
   static int VolumeOf(const SoundSource& source) { return static_cast<int>(Clamp01(source.volume) * MIX_MAX_VOLUME); }
+
+  static bool IsLoadedInASource(const void* key) {
+    return std::ranges::any_of(SoundSource::AllLive(), [key](SoundSource* source) { return source->clip.Key() == key; });
+  }
 
   bool HasVoice(const SoundSource& source) const {
     return std::ranges::any_of(voices_, [&](const Voice& voice) { return voice.source == &source; });
