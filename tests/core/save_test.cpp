@@ -1,9 +1,11 @@
 #include <fstream>
+#include <regex>
 
 #include "core/save/save_load_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "support/game/game_fixture.h"
+#include "support/game/tour.h"
 
 namespace game {
 
@@ -116,6 +118,7 @@ TEST_F(Save, ADamagedTextIsKeptAndTheGameStartsAfresh) {
 TEST_F(Save, TheBackupStandsInForADamagedText) {
   BootFrom("{broken", R"({"Game":{"Coins":{"value":42}}})");
   EXPECT_EQ(Game().Coins.Value(), 42);
+  EXPECT_THAT(engine::ReadFile(File()).value_or(""), HasSubstr("42")) << "a crash now must not begin a new game";
 
   BootFrom("{broken", "{broken too");
   Restart();
@@ -136,6 +139,16 @@ TEST_F(Save, WhatIsMissingTakesItsDefaultAndWhatIsOutOfRangeIsBroughtIn) {
   EXPECT_EQ(Game().weaponCharacteristics[1].Grade, 50);
   Game().Coins.Add(1);
   EXPECT_GT(Game().Coins.Value(), 0);
+}
+
+TEST_F(Save, TheGameRunsWithEveryValueAtAnExtreme) {
+  const std::regex number(R"(\d+)");
+  const std::string built = std::regex_replace(engine::ToJson(SaveLoadData()), std::regex("false"), "true");
+  for (const char* extreme : {"-2147483648", "2147483647"}) {
+    RestartEngine();
+    support::TourWithSave(*this, std::regex_replace(built, number, extreme));
+    EXPECT_FALSE(Logged("cannot be read"));
+  }
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ void SaveLoadSystem::Load() {
   const std::string backup = store.GetBackup(DataKey).value_or("");
   if (!backup.empty()) {
     if (TryRead(backup, "backup")) {
+      // At once, since a start that finds no save at all begins a new game.
       store.Set(DataKey, backup);
+      store.Flush();
       Log::Warning("Going on from the backup.");
       return;
     }
