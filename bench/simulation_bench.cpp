@@ -27,8 +27,8 @@ Object& AddOn(Object& parent, Layer layer, Vec3 position) {
 void AddWalker(Object& level) {
   Object& walker = level.AddChild("walker", Anywhere());
   walker.Add<Agent>().SetSpeed(6);
-  for (int part = 0; part < 6; ++part) {
-    AddTrigger<BoxCollider>(AddOn(walker, kHitBoxes, {part % 2 - 0.5F, part / 2 + 0.5F, 0}), Vec3(0.8F));
+  for (const float y : {0.5F, 1.5F, 2.5F}) {
+    for (const float x : {-0.5F, 0.5F}) AddTrigger<BoxCollider>(AddOn(walker, kHitBoxes, {x, y, 0}), Vec3(0.8F));
   }
 }
 

@@ -44,8 +44,8 @@ class TriggerSwitchComponentParam : public TriggerElement {
 
   /// Makes a flag of `T` known by these names. The engine's own components are known from the start.
   template <class T>
-  static void Register(std::string type, std::string name, std::function<bool(const T&)> get,
-                       std::function<void(T&, bool)> set) {
+  static void Register(std::string type, std::string name, const std::function<bool(const T&)>& get,
+                       const std::function<void(T&, bool)>& set) {
     RegisterEditor(std::move(type), std::move(name), [=](engine::Object& object, const Change& change) {
       if (T* component = object.Get<T>()) set(*component, change(get(*component)));
     });

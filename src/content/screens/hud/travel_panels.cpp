@@ -38,7 +38,8 @@ Form& AddGoPanel(Object& layer, const std::string& title, const engine::Sprite& 
 Object& NeedsPanel(Object& layer, const std::string& title) { return BottomPanel(layer, title, {1020, 400}); }
 
 game::TrainPanel& AddNeed(Object& panel, int place, const engine::Sprite& icon, int needed) {
-  Object& well = ui::Plate(panel, At(188 * static_cast<float>(place - kNeedsPerPanel / 2), -24, 174, 244)).Owner();
+  const int from_middle = place - kNeedsPerPanel / 2;
+  Object& well = ui::Plate(panel, At(188 * static_cast<float>(from_middle), -24, 174, 244)).Owner();
   ui::Picture(well, icon, At(0, 40, 140, 140));
   const Ratio count = AddRatio(well, {0, -74}, 160, 52);
   count.need.SetNumber(needed);

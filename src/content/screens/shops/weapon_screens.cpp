@@ -50,7 +50,7 @@ Object& AddCover(const ui::Button& button, const Sprite& mark) {
 
 game::InventoryButton& AddSlot(Object& panel, game::InventoriUI& form, int gun) {
   const auto column = static_cast<float>(gun % 3 - 1);
-  const auto row = static_cast<float>(gun / 3);
+  const float row = std::floor(static_cast<float>(gun) / 3);
   ui::Button& button = AddGunButton(panel, gun, At(anchor::kTop, column * 310, -320 - row * 236, 270, 200));
   button.SetInteractable(false);
   button.OnClick.Add(form, [&form, gun] { form.SetWeapon(gun); });
