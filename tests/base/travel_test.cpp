@@ -12,9 +12,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/squad/squad_member.h"
+#include "screens/battle/start_wave_button.h"
 #include "screens/travel/go_panels.h"
 #include "screens/travel/train_panel.h"
 #include "screens/travel/vehicle_screens.h"
+#include "support/game/bare_waves.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ TEST_F(TravelTest, TrainTakesACarriedPartAndItsPanelOpensTheTrainScreen) {
   RunFor(2);
   EXPECT_TRUE(train.parts[0]->IsActive());
   EXPECT_TRUE(train.trainPanels[2]->Done->IsActive());
+  EXPECT_EQ(train.image->sprite, train.icons[1]) << "it asks for the next part";
   EXPECT_FALSE(Menu().TrainUI->MoveTrainUI->IsActive());
 
   ASSERT_TRUE(ClickButton(Menu(), "train information"));
@@ -75,15 +78,22 @@ TEST_F(TravelTest, TrainTakesACarriedPartAndItsPanelOpensTheTrainScreen) {
 TEST_F(TravelTest, TrainCarriesThePartyThereAndBackAndARestartKeepsTheWorld) {
   PrepareSave(ReadyTrain);
   BootBare(AddLine);
-  Visit(The<Train>(), 0);
-  ASSERT_TRUE(Go(*Menu().TrainUI->MoveTrainUI));
-  RunFor(2);
-  Restart();
-  EXPECT_NEAR(Hero().Position().z, -45, 1) << "a ride that is cut short has not happened";
+  Game().Board.Set(17);
+  const auto quit_on_the_way = [this](World from, float station) {
+    Revisit(The<Train>(), 0);
+    ASSERT_TRUE(Go(*Menu().TrainUI->MoveTrainUI));
+    ASSERT_TRUE(RunUntil([station] { return std::abs(The<Train>().Position().z - station) > 5; }, 10));
+    Restart();
+    EXPECT_EQ(Game().World.Value(), from) << "a ride that is cut short has not happened";
+    EXPECT_NEAR(Hero().Position().z, station, 1);
+    EXPECT_NEAR(The<Train>().Position().z, station, 0.1F);
+    EXPECT_TRUE(The<SquadMember>().IsActive() && Menu().GameButtons->IsActive());
+    EXPECT_EQ(Game().Board.Value(), 17);
+  };
 
+  quit_on_the_way(World::First, -45);
   Ride(World::Second);
-  Restart();
-  EXPECT_NEAR(The<Train>().Position().z, 45, 0.1F);
+  quit_on_the_way(World::Second, 45);
   Ride(World::First);
 }
 
@@ -141,6 +151,29 @@ TEST_F(TravelTest, TrolleyRunsAsFarAsTheRailsAreBuilt) {
   EXPECT_FALSE(Menu().TrolleyUI->IsActive());
   Hero().Model->RewardWakeUp.Raise();
   EXPECT_NEAR(trolley.Position().z, -40, 0.1F);
+}
+
+TEST_F(TravelTest, AFightWithdrawsTheOfferOfATrip) {
+  PrepareSave(ReadyTrain);
+  BootBare([](Object& root, GameScene& scene) {
+    AddLine(root, scene);
+    AddElevator(root, *scene.Player, {{25, 0, 0}});
+    support::AddSlowWaves(root, scene, {1, 1, 1});
+  });
+  Visit(The<Train>());
+  ASSERT_TRUE(Menu().TrainUI->MoveTrainUI->IsActive());
+  Menu().StartWaveButton->StartWave();
+  RunFor(1);
+  EXPECT_FALSE(Menu().TrainUI->MoveTrainUI->IsActive());
+
+  for (const float seconds_at_the_elevator : {0.3F, 1.5F}) {
+    Restart();
+    Game().TrainParts.fill(true);
+    Visit(The<Elevator>(), seconds_at_the_elevator);
+    Menu().StartWaveButton->StartWave();
+    RunFor(2);
+    EXPECT_FALSE(Menu().ElevatorUI->MoveToMine->IsActive()) << seconds_at_the_elevator;
+  }
 }
 
 }  // namespace

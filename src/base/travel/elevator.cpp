@@ -9,6 +9,7 @@
 #include "core/game/shortcuts.h"
 #include "core/helpers/debug_output.h"
 #include "core/helpers/showing.h"
+#include "core/level/game_scene.h"
 #include "core/save/sls.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -20,6 +21,7 @@
 #include "screens/travel/journey.h"
 #include "screens/travel/vehicle_screens.h"
 #include "services/clock/game_event_status.h"
+#include "services/clock/network_clock.h"
 
 namespace game {
 namespace {
@@ -27,7 +29,6 @@ namespace {
 using engine::Routine;
 
 constexpr int kRestSeconds = 300;
-constexpr float kHour = 3600;
 constexpr float kPartFlightSeconds = 1;
 
 bool IsFound(int part) { return SLS::Data().Game.TrainParts[journey::kTrainPartCount + part]; }
@@ -39,10 +40,11 @@ bool IsInstalled(int part) { return SLS::Data().Game.PartsInTrain[journey::kTrai
 void Elevator::WhenStarted() {
   UpduteTrain();
   UpduteIcon();
+  GameScene::StartWaveAction.Add(this, &Elevator::WithdrawOffer);
   if (GameC::Instance->isDead) StartTimer();
 }
 
-int Elevator::EventTimeSeconds() const { return static_cast<int>(EventTime * kHour); }
+int Elevator::EventTimeSeconds() const { return HoursToSeconds(EventTime); }
 
 void Elevator::UpduteTrain() const {
   for (int part = 0; part < journey::kElevatorPartCount && part + 1 < std::ssize(parts); ++part) {
@@ -95,17 +97,21 @@ void Elevator::WhenEntered(engine::Collider& other) {
 
 void Elevator::WhenExited(engine::Collider& other) {
   if (!other.Sibling<PlayerBody>() || move) return;
+  WithdrawOffer();
+  UpduteTrain();
+  UpduteIcon();
+}
+
+void Elevator::WithdrawOffer() {
   delivery_.Stop();
   Menu().ElevatorUI->Hide();
   Menu().ElevatorUI->MoveToMine->Hide();
-  UpduteTrain();
-  UpduteIcon();
 }
 
 Routine Elevator::MoveToTrain() {
   bool thrown = false;
   for (int part = 0; part < journey::kElevatorPartCount; ++part) {
-    if (!IsFound(part) || IsInstalled(part)) continue;
+    if (!journey::IsCarried(journey::kTrainPartCount + part)) continue;
     DebugPell::Massage(fmt::format("drop parts {}", part));
     ThrowPart(dropParts.at(part), player->Position(), Owner());
     thrown = true;

@@ -44,6 +44,7 @@ class Elevator : public engine::Component {
   void WhenStarted() override;
   void WhenEntered(engine::Collider& other) override;
   void WhenExited(engine::Collider& other) override;
+  void WithdrawOffer();
   engine::Routine DoTimer();
   engine::Routine MoveToTrain();
 

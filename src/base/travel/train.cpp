@@ -25,7 +25,6 @@
 #include "player/workers/fermer_spawner.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/hud/active_splash_ui.h"
-#include "screens/hud/coins_form.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/travel/go_panels.h"
 #include "screens/travel/journey.h"
@@ -39,22 +38,16 @@ namespace {
 
 using engine::Clock;
 using engine::Routine;
+using journey::HasPower;
+using journey::HasRails;
+using journey::IsCarried;
 
 constexpr int kGeneratorsNeeded = 9;
-constexpr int kGeneratorRow = 0;
-constexpr int kRailRow = 1;
-constexpr int kFirstPartRow = 2;
 constexpr float kPartFlightSeconds = 1;
 constexpr float kPanelDelay = 0.04F;
 
 /// How much of the way is behind the train when the screen fades back in.
 constexpr float kProgressAfterFade = 0.9F;
-
-bool HasPower() { return SLS::Data().Game.Transformators[journey::kLastGenerator].IsBuild; }
-
-bool HasRails() { return SLS::Data().Game.TrainTrack[journey::kTrackCount - 1].IsBuild; }
-
-bool IsCarried(int part) { return SLS::Data().Game.TrainParts[part] && !SLS::Data().Game.PartsInTrain[part]; }
 
 }  // namespace
 
@@ -64,6 +57,7 @@ void Train::WhenStarted() {
     Tutor::PointAt(nullptr);
   }
   Menu().activeSlashUI->onFadeFinish.Add(this, &Train::FinishFade);
+  GameScene::StartWaveAction.Add(*this, [this] { HidePanel(); });
   UpduteIcon();
   UpduteTrainPanel();
 }
@@ -102,7 +96,7 @@ void Train::UpduteTrainPanel() const {
   const int generators = journey::BuiltGenerators();
   const int rails = journey::BuiltTracks();
   if (generators >= kGeneratorsNeeded) MarkDone(kGeneratorRow);
-  if (rails == journey::kTrackCount) MarkDone(kRailRow);
+  if (rails == journey::kTrackCount) MarkDone(kTrackRow);
   ShowNumber(transformators, generators);
   ShowNumber(trackText, rails);
 
@@ -111,7 +105,6 @@ void Train::UpduteTrainPanel() const {
     if (saved.PartsInTrain[part]) MarkDone(kFirstPartRow + part);
   }
   journey::IntroduceWeapons();
-  Menu().coinsUI->ClearQuestPart();
   if (journey::IsTrainReady() || saved.OpenTrain.Value()) SetShown(trainPanelInform, !journey::IsTrainReady());
   Menu().TrainProgressUI->FillProgress();
   UpduteTrain();

@@ -6,6 +6,7 @@
 #include "screens/battle/start_boss_button.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/hud/menu_ui.h"
+#include "screens/travel/journey.h"
 #include "screens/tutorial/quest_res.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void CoinsForm::InitInternal() {
   MenuUI::Instance->FermerIcon->UpdutePanel();
   if (!game.OpenTrain.Value()) return;
   for (int part = 0; part < std::ssize(game.TrainParts); ++part) {
-    if (game.TrainParts[part] && !game.PartsInTrain[part]) ShowQuestPart(part);
+    if (journey::IsCarried(part)) ShowQuestPart(part);
   }
 }
 

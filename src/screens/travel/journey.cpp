@@ -17,11 +17,13 @@ int BuiltTracks() {
   return static_cast<int>(std::ranges::count_if(SLS::Data().Game.TrainTrack, &BuildigInform::IsBuild));
 }
 
-bool IsTrainReady() {
-  const GameData& game = SLS::Data().Game;
-  return game.TrainParts[kTrainPartCount - 1] && game.TrainTrack[kTrackCount - 1].IsBuild &&
-         game.Transformators[kLastGenerator].IsBuild;
-}
+bool HasPower() { return SLS::Data().Game.Transformators[kLastGenerator].IsBuild; }
+
+bool HasRails() { return SLS::Data().Game.TrainTrack[kTrackCount - 1].IsBuild; }
+
+bool IsCarried(int part) { return SLS::Data().Game.TrainParts[part] && !SLS::Data().Game.PartsInTrain[part]; }
+
+bool IsTrainReady() { return SLS::Data().Game.TrainParts[kTrainPartCount - 1] && HasRails() && HasPower(); }
 
 void IntroduceWeapons() {
   const GameData& game = SLS::Data().Game;

@@ -14,6 +14,13 @@ inline constexpr int kLastGenerator = 9;  // Of the first world.
 int BuiltGenerators();
 int BuiltTracks();
 
+/// The train's last generator, or its last rail, is built.
+bool HasPower();
+bool HasRails();
+
+/// The part is found and not yet installed.
+bool IsCarried(int part);
+
 /// The last part is found, and the last rail and generator are built.
 bool IsTrainReady();
 

@@ -10,6 +10,9 @@ class Text;
 
 namespace game {
 
+/// The order of the rows, on the train's sign and on its screen.
+enum TrainRow { kGeneratorRow, kTrackRow, kFirstPartRow };
+
 /// One row of what the train or the elevator still needs.
 class TrainPanel : public engine::Component {
  public:

@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-enum TrainRow { kGeneratorRow, kTrackRow, kFirstPartRow };
-
 const Train* LevelTrain() { return GameScene::Current() ? GameScene::Current()->Train.Get() : nullptr; }
 
 }  // namespace
@@ -46,7 +44,7 @@ void ElevatorUI::ShowInternal() {
   UIForm::ShowInternal();
   const GameData& game = SLS::Data().Game;
   for (int part = journey::kTrainPartCount; part <= journey::kLastPart; ++part) {
-    if (game.TrainParts[part] && !game.PartsInTrain[part]) DebugPell::Massage(fmt::format("SHOW Elevator {}", part));
+    if (journey::IsCarried(part)) DebugPell::Massage(fmt::format("SHOW Elevator {}", part));
   }
   InstallFoundParts(journey::kTrainPartCount, trainPanels);
   if (game.TrainParts[journey::kLastPart]) {
