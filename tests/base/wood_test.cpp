@@ -7,6 +7,7 @@
 #include "content/levels/guide.h"
 #include "content/templates/base/nodes.h"
 #include "content/templates/base/sawmill.h"
+#include "engine/scene/clock.h"
 #include "screens/tutorial/tutor_step.h"
 
 namespace {
@@ -34,6 +35,17 @@ TEST_F(WoodTest, TreeIsFelledPieceByPieceAndGrowsBack) {
   EXPECT_EQ(Game().Wood.Value(), 10);
   EXPECT_TRUE(All<FlyLog>().empty());
   EXPECT_TRUE(RunUntil([] { return Game().Wood.Value() == 20; }, 12));
+}
+
+TEST_F(WoodTest, TreeFelledWhileItGrowsStaysDownForItsWholeRest) {
+  BootBare([](Object& root, GameScene&) { AddChoppableTree(root, {-30, 0, 0}, Foliage::kGreen); });
+  auto& tree = The<Tree>();
+  ASSERT_TRUE(tree.Bit(tree.MaxHp, kZero, Hero().Owner()));
+  ASSERT_TRUE(RunUntil([&tree] { return !tree.IsDestroy; }, tree.spawnCD + 1));
+  RunFor(0.3F);
+  ASSERT_TRUE(tree.Bit(tree.MaxHp, kZero, Hero().Owner()));
+  RunFor(tree.spawnCD - 1);
+  EXPECT_EQ(tree.Owner().LocalScale(), kZero);
 }
 
 TEST_F(WoodTest, GearCarRefillsButAPileIsGoneForGood) {
@@ -70,6 +82,29 @@ TEST_F(WoodTest, SawmillTurnsEveryLogIntoABoardAlsoAcrossARestart) {
   EXPECT_EQ(The<SawMill>().LogStock(), 0);
   Visit(The<SawMill>(), 4);
   EXPECT_EQ(Game().Board.Value(), 47);
+}
+
+TEST_F(WoodTest, SawmillStacksFollowTheStockAndTheFastestSawStandsWhileTimeDoes) {
+  PrepareSave([](GameData& game) { game.UpduteSawMillLevel.Edit() = 7; });
+  BootBare(AddMill);
+  auto& mill = The<SawMill>();
+  const auto shown = [](const std::vector<Ref<Object>>& stacks) {
+    return std::ranges::count_if(stacks, [](const Ref<Object>& stack) { return stack->IsActive(); });
+  };
+  Clock::SetScale(0);
+  mill.AddResourses(5);
+  EXPECT_EQ(shown(mill.wood), 0);
+  mill.AddResourses(20);
+  Step(10);
+  EXPECT_EQ(mill.LogStock(), 25);
+  EXPECT_EQ(shown(mill.wood), 2);
+
+  Clock::SetScale(1);
+  Step(27);
+  EXPECT_EQ(shown(mill.wood), 0);
+  EXPECT_EQ(shown(mill.board), 3);
+  Visit(mill, 2);
+  EXPECT_EQ(shown(mill.board), 0);
 }
 
 TEST_F(WoodTest, TutorialShortcutAddsTheWoodToTheBoardStock) {

@@ -34,10 +34,20 @@ constexpr float kSawPeriod = 0.3F;
 constexpr float kSawSpeedPerLevel = 0.05F;
 constexpr float kBatchInterval = 0.1F;
 
-/// One stack for each `per_stack` in stock, and the first for any at all.
-void ShowStacks(const std::vector<Ref<Object>>& stacks, int stock, int per_stack) {
-  const int count = stock > 0 ? std::max(stock / per_stack, 1) : 0;
-  for (int i = 0; i < std::ssize(stacks); ++i) SetShown(stacks[i], i < count);
+using Stacks = std::vector<Ref<Object>>;
+
+/// The index of the stack that is being filled or emptied.
+int TopStack(const Stacks& stacks, int stock, int per_stack) {
+  return std::max(std::min(stock / per_stack, static_cast<int>(stacks.size()) - 1), 0);
+}
+
+void ShowStack(const Stacks& stacks, int index, bool shown) {
+  if (index < std::ssize(stacks)) SetShown(stacks[index], shown);
+}
+
+void ShowOnlyFirst(const Stacks& stacks, int count) {
+  SetShown(stacks, false);
+  ShowFirst(stacks, count);
 }
 
 }  // namespace
@@ -62,11 +72,14 @@ void SawMill::Complete() {
   IsBuild = true;
   Record().IsBuild = true;
   StartWork();
+  ShowStack(board, TopStack(board, curResBoard, kBoardsPerStack), true);
   RenewTrigger();
 }
 
 void SawMill::StartWork() {
   SetStock(Record().HasLog, Record().HasBoard);
+  ShowFirst(wood, std::max(TopStack(wood, curResWood, kLogsPerStack), curResWood > 0 ? 1 : 0));
+  ShowOnlyFirst(board, TopStack(board, curResBoard, kBoardsPerStack));
   StartRoutine(Saw());
 }
 
@@ -75,8 +88,6 @@ void SawMill::SetStock(int logs, int boards) {
   curResBoard = boards;
   Record().HasLog = logs;
   Record().HasBoard = boards;
-  ShowStacks(wood, logs, kLogsPerStack);
-  ShowStacks(board, boards, kBoardsPerStack);
 }
 
 void SawMill::SetSawSpeed() {
@@ -92,7 +103,10 @@ int SawMill::TakeChunk(int load, const engine::Template<Coin>& token, Vec3 from)
   return chunk;
 }
 
-void SawMill::AddResourses(int i) { SetStock(curResWood + i, curResBoard); }
+void SawMill::AddResourses(int i) {
+  SetStock(curResWood + i, curResBoard);
+  ShowOnlyFirst(wood, curResWood / kLogsPerStack);
+}
 
 void SawMill::FinishRes() const { Tutor::Complete(TutorStep::MoveToSawmill); }
 
@@ -102,9 +116,14 @@ Routine SawMill::Saw() {
     if (Clock::Delta() > 0 && clock > kSawPeriod - sawSpeed && curResWood > 0) {
       clock = 0;
       SetStock(curResWood - 1, curResBoard + 1);
+      ShowStack(board, TopStack(board, curResBoard, kBoardsPerStack), true);
+      ShowStack(wood, TopStack(wood, curResWood, kLogsPerStack), false);
       ShowSawing(true);
     }
-    if (curResWood <= 0) ShowSawing(false);
+    if (curResWood <= 0) {
+      ShowStack(wood, 0, false);
+      ShowSawing(false);
+    }
     co_await engine::NextFrame{};
   }
 }
@@ -134,6 +153,8 @@ Routine SawMill::HandOver() {
       continue;
     }
     SetStock(curResWood, curResBoard - batch);
+    const int kept = curResBoard > 0 ? curResBoard / kBoardsPerStack + 1 : 0;
+    for (int stack = kept; stack < std::ssize(board); ++stack) SetShown(board[stack], false);
     boardObj.Spawn(PointLog->Position(), PointLog->Rotation()).Fly(batch);
     co_await engine::Seconds{kBatchInterval};
   }
