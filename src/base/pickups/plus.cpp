@@ -3,9 +3,7 @@
 #include <fmt/core.h>
 #include <string_view>
 
-#include "core/camera/camera_mover.h"
-#include "core/game/shortcuts.h"
-#include "core/level/game_scene.h"
+#include "core/camera/look_to_camera.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/text.h"
 
@@ -20,11 +18,6 @@ using engine::Vec3;
 
 constexpr float kRise = 10;
 constexpr float kLifePerSpeed = 0.1F;
-
-Ref<Object> LevelCamera() {
-  const auto level = RunningLevel();
-  return level && level->Camera ? &level->Camera->Owner() : nullptr;
-}
 
 }  // namespace
 
@@ -44,12 +37,6 @@ Routine Plus::Up() {
     if (const Ref<Object> camera = LevelCamera()) Owner().LookAt(camera->Position());
     co_await engine::NextFrame{};
   }
-}
-
-void LookToCamera::WhenStarted() { camera = LevelCamera(); }
-
-void LookToCamera::EachFrame() {
-  if (camera) Owner().LookAt(camera->Position());
 }
 
 }  // namespace game

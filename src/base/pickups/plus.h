@@ -25,13 +25,4 @@ class Plus : public engine::Component {
   engine::Routine Up();
 };
 
-/// Keeps its z axis pointed at the level's camera.
-class LookToCamera : public engine::Component {
- private:
-  void WhenStarted() override;
-  void EachFrame() override;
-
-  engine::Ref<engine::Object> camera;
-};
-
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/camera/look_to_camera.h"
 
 namespace engine {
 class Image;
@@ -8,8 +8,8 @@ class Image;
 
 namespace game {
 
-/// A health bar in the world. Its z axis points at the level's camera.
-class HpBar : public engine::Component {
+/// A health bar in the world.
+class HpBar : public LookToCamera {
  public:
   engine::Ref<engine::Image> fill;
 
@@ -18,12 +18,6 @@ class HpBar : public engine::Component {
   void Rest() { SetDamag(1); }
   void Show() { SetActive(true); }
   void Hide() { SetActive(false); }
-
- private:
-  void WhenStarted() override;
-  void EachFrame() override;
-
-  engine::Ref<engine::Object> camera;
 };
 
 }  // namespace game
