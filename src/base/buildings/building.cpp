@@ -26,11 +26,8 @@ BuildigInform& Building::Record() const { return SLS::Data().Game.Buildings.at(I
 
 void Building::Load(Preset preset) {
   IsBuild = Record().IsBuild || (IsBuild && preset == Preset::kKept);
-  if (IsBuild) {
-    ShowFinished();
-  } else {
-    HasToBuild = SavedProgress();
-  }
+  HasToBuild = SavedProgress();
+  if (IsBuild) ShowFinished();
   RefreshDropPoint();
 }
 

@@ -37,7 +37,6 @@ void Transformator::Register() {
 
 void Transformator::Init() {
   Register();
-  HasToBuild = SavedProgress();
   Load(Preset::kIgnored);
   LoadHealth();
   if (IsBuild) {

@@ -132,6 +132,7 @@ Routine Worker::SetWood(Ref<game::SawMill> sawMill) {
   }
   sawMill->FinishRes();
   if (InBattle()) co_return;
+  Finder().StartFind();
   Halt();
 }
 

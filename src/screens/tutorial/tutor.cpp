@@ -123,6 +123,8 @@ SetResourses* Tutor::DropPointOf(TutorStep step) const {
 
 void Tutor::WhenCreated() {
   GameData& game = SLS::Data().Game;
+  game.Coins.OnValueChanged.Add(this, &Tutor::MoneyCheck);
+  game.Board.OnValueChanged.Add(this, &Tutor::BoardCheck);
   game.Dinamit.OnValueChanged.Add(this, &Tutor::DinamiteCheck);
   game.Level.OnValueChanged.Add(this, &Tutor::LevelCheck);
   curStep = SavedStep();

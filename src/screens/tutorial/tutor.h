@@ -58,6 +58,8 @@ class Tutor : public engine::Component {
   void WhenCreated() override;
 
   void DinamiteCheck(int i);
+  void MoneyCheck(int /*coins*/) {}
+  void BoardCheck(int /*boards*/) {}
   void LevelCheck(int level);
   bool IsDeedDone(TutorStep step) const;
   void RevealDropPoints() const;

@@ -141,9 +141,10 @@ void Tutor::SetUpStep() {
       menu.StartWaveButton->Hand->SetActive(false);
       break;
     case FarmGears:
+      StartStep();
       menu.StartWaveButton->Hand->SetActive(false);
       menu.GearQuestPanel->Show();
-      break;
+      return;
     case FarmDinamitFiveFireFance:
       menu.DinamitQuestPanel->Show();
       break;
