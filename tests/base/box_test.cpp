@@ -42,6 +42,19 @@ TEST_F(BoxTest, PaysExactlyWhatItsLabelSays) {
   EXPECT_EQ(Game().Food.Value(), 9);
 }
 
+TEST_F(BoxTest, FirstBoxCompletesOnlyItsOwnStep) {
+  PrepareSave([](GameData& game) { game.TutorStep.Edit() = static_cast<int>(TutorStep::OpenFirstBox); });
+  BootBare([](Object& root, GameScene& scene) {
+    AddFirstBox(root, {-10, 0, 0}, 5, 5);
+    AddTutor(root, scene);
+  });
+  Visit(The<RewardBox>(), 0);
+  ASSERT_TRUE(RunUntil([] { return The<RewardBox>().IsOpen; }, 2));
+  ASSERT_TRUE(Tutor::Complete(TutorStep::OpenFirstBox));
+  RunFor(8);
+  EXPECT_TRUE(Tutor::IsAt(TutorStep::BuildingTransformator));
+}
+
 TEST_F(BoxTest, AdvertBoxPaysOnlyForAWatchedAdvertAndComesBack) {
   BootBare([](Object& root, GameScene& scene) {
     scene.RewardPresentStarter->Money = 80;

@@ -247,6 +247,31 @@ TEST_F(BuildingTest, HotelHousesAFarmerWhoThenEarnsUntilItIsWrecked) {
   EXPECT_EQ(Game().Coins.Value(), coins + 1);
   Restart();
   EXPECT_EQ(The<FermerHouse>().CurWorkers, 1);
+  EXPECT_EQ(Menu().FermerIcon->text->text, "1/1");
+}
+
+TEST_F(BuildingTest, AnUnbuiltHotelLeavesAFarmerWaiting) {
+  BootBare([](Object& root, GameScene&) { AddHotel(root, {{-15, 0, 0}, 0, 1, 10}, 1, World::First); });
+  Fermer& farmer = FarmerTemplate().Spawn({-15, 0, 20});
+  The<FermerHouse>().ToHouse(farmer.Owner(), farmer);
+  EXPECT_EQ(The<FermerHouse>().CurWorkers, 0);
+  EXPECT_EQ(Level().WaitingFermers.size(), 1);
+}
+
+TEST_F(BuildingTest, LeavingOneDropPointDoesNotStopThePaymentAtAnOverlappingOne) {
+  PrepareSave([](GameData& game) { game.Coins.Edit() = 100000; });
+  BootBare([](Object& root, GameScene&) {
+    AddHealShop(root, {{-15, 0, 0}, 0, 2, 50000, ResoursesType::Money});
+    AddWeaponShop(root, {{-15, 0, 2}, 0, 3, 50000, ResoursesType::Money});
+  });
+  const Vec3 first = The<HealShop>().SetResourses->Position();
+  const Vec3 second = The<WeaponShop>().SetResourses->Position();
+  for (float along = -3; along <= 1.75F; along += 0.25F) PutHero(first + (second - first) * along);
+  const int paid = The<HealShop>().HasToBuild;
+  const int before = The<WeaponShop>().HasToBuild;
+  RunFor(0.5F);
+  EXPECT_EQ(The<HealShop>().HasToBuild, paid);
+  EXPECT_GT(The<WeaponShop>().HasToBuild, before);
 }
 
 }  // namespace

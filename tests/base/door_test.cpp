@@ -5,6 +5,7 @@
 #include "content/templates/actors/captives.h"
 #include "content/templates/base/walls.h"
 #include "enemies/kinds/enemy_security.h"
+#include "engine/ui/text.h"
 #include "player/workers/repair_man.h"
 #include "screens/rewards/offers.h"
 
@@ -58,8 +59,12 @@ TEST_F(DoorTest, EnemyBreaksItBoardByBoardAndTheHeroMendsIt) {
   Restart();
   EXPECT_TRUE(The<DestroyDoor>().IsDestroy);
   EXPECT_TRUE(The<DestroyDoor>().marker->IsActive());
-  Game().Board.Set(25);
+  Game().Board.Set(3);
   Visit(The<Door>());
+  The<DestroyDoor>().CheckDestroy();
+  EXPECT_EQ(The<DestroyDoor>().cost->text, "7");
+  Game().Board.Set(22);
+  Revisit(The<Door>());
   EXPECT_EQ(Game().Board.Value(), 15);
   EXPECT_EQ(Game().DefanceDoor[1], 4);
   EXPECT_TRUE(The<DestroyDoor>().Blocks());

@@ -83,6 +83,11 @@ TEST_F(PowerTest, CarrierWrecksTheGeneratorAndItsGroupIsDarkUntilTheRepair) {
   EXPECT_EQ(The<CornFarm>().Grown(), 1);
   Visit(The<HealShop>());
   EXPECT_TRUE(Menu().HealUI->IsActive());
+
+  The<Transformator>().SetDamag(1000);
+  Step();
+  EXPECT_EQ(The<Transformator>().textBoard->text, "12");
+  EXPECT_FALSE(Menu().HealUI->IsActive()) << "the shop closes as it goes dark";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/level/level_manager.h"
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/quality.h"
+#include "engine/platform/device.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/joystick.h"
@@ -128,6 +129,23 @@ TEST_F(Levels, ASlowSecondLowersTheQualityAndAFastOneRaisesIt) {
   Step(50, 1.0F / 22);
   EXPECT_EQ(engine::Quality::Level(), 4);
   EXPECT_FLOAT_EQ(engine::Clock::PhysicsStep(), 0.02F);
+}
+
+TEST_F(Levels, AnOldSystemStaysAtTheLowestQuality) {
+  engine::Device::SetSystemLevel(28);
+  BootBare();
+  RunFor(3);
+  EXPECT_EQ(engine::Quality::Level(), 0);
+}
+
+TEST_F(Levels, ANewFadeReplacesARunningOne) {
+  BootBare();
+  ActiveSplashUI& fader = *Menu().activeSlashUI;
+  fader.Hide();
+  RunFor(0.5F);
+  fader.Show();
+  RunFor(1.8F);
+  EXPECT_TRUE(fader.IsActive());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "content/templates/base/generator.h"
 #include "enemies/kinds/enemy_building_destroyer.h"
 #include "enemies/kinds/mine_monsters.h"
+#include "screens/battle/lose_ui.h"
+#include "screens/battle/pointers_ui.h"
 #include "support/game/arena.h"
 
 namespace {
@@ -77,6 +79,31 @@ TEST_F(EnemyKinds, ALargeWaveSendsFewCarriersAndFarApart) {
   EXPECT_GT(arrivals.rbegin()->second - arrivals.begin()->second, 19.9);
 }
 
+TEST_F(EnemyKinds, ACarrierOfAWaveIsPointedOutUntilItOrTheHeroFalls) {
+  Open([](Object&, GameScene& scene) {
+    SpawnersPoints& table = scene.SpawnersPoints.front();
+    table.EnemysCount = {39};
+    table.EnemySpawners.front()->monsters.resize(20, WaveEnemyTemplate(WaveEnemy::kCarrier));
+  });
+  const auto& indicators = Menu().PointersUI->Owner().Children();
+  const auto await_carrier = [&] {
+    EXPECT_TRUE(RunUntil([&] { return Body().UpduteHp(), !indicators.empty(); }, 60));
+    Step();
+    return indicators.size() == 1 && indicators.front()->IsActive();
+  };
+  StartWave();
+  ASSERT_TRUE(await_carrier());
+  Scenes::FindAll<EnemyBuildingDestroyer>().at(0)->SetDamag(1000, nullptr, nullptr);
+  Step(2);
+  EXPECT_TRUE(indicators.empty());
+
+  ASSERT_TRUE(await_carrier());
+  Body().SetDamag(1000000);
+  Menu().loseUI->NoThanksBtn();
+  Step(2);
+  EXPECT_TRUE(indicators.empty());
+}
+
 TEST_F(EnemyKinds, AGuardFightsNearHisPostAndGoesBackToIt) {
   Open([](Object& root, GameScene&) { AddCagedDog(root, {0, 0, 40}, {.count = 1}); });
   Disarm();
@@ -89,6 +116,7 @@ TEST_F(EnemyKinds, AGuardFightsNearHisPostAndGoesBackToIt) {
   PutHero(post + kRight * 50.0F);
   RunFor(5);
   EXPECT_LT(Distance(guard.Position(), post), 3);
+  EXPECT_EQ(guard.Animator->GetInt("state"), 0) << "he does not run on the spot";
 }
 
 TEST_F(EnemyKinds, ANestBreedsUpToTheCrowdLimitAndARevivalClearsItsShooters) {

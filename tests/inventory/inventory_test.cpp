@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/platform/json.h"
 #include "inventory/weight_random.h"
 #include "support/fixture.h"
 
@@ -140,6 +141,18 @@ TEST_F(Inventories, AskingForWhatIsNotThereFails) {
   EXPECT_ANY_THROW(inventory.GetItem(kB));
   EXPECT_ANY_THROW(inventory.GetItemSettings(9));
   EXPECT_THAT(TakeErrors(), ElementsAre("$$$ (1, 0)", "!! 9"));
+}
+
+TEST_F(Inventories, SettingsThatNameWhatIsNotThereAreRefused) {
+  const auto reload = [this](void (*spoil)(InventorySettings&)) {
+    InventorySettings changed = settings;
+    spoil(changed);
+    engine::FromJson(engine::ToJson(changed), changed, engine::JsonMode::kComplete);
+  };
+  EXPECT_NO_THROW(reload([](InventorySettings&) {}));
+  EXPECT_THROW(reload([](InventorySettings& s) { s.Recipes[0].Result.Id = 6; }), engine::JsonError);
+  EXPECT_THROW(reload([](InventorySettings& s) { s.SellItems[0].Id = -1; }), engine::JsonError);
+  EXPECT_THROW(reload([](InventorySettings& s) { s.Items[0].MaxStackCount = 0; }), engine::JsonError);
 }
 
 TEST_F(Inventories, RandomMovesLoseAndMakeNothingButByTrashAndRecipe) {

@@ -1,6 +1,13 @@
 #include "base/buildings/player_hospital.h"
+#include "base/travel/elevator.h"
+#include "core/level/game_scene_underground.h"
+#include "engine/ui/text.h"
 #include "screens/battle/lose_ui.h"
+#include "screens/travel/go_panels.h"
+#include "screens/travel/mine_spavner_ui.h"
+#include "screens/travel/vehicle_screens.h"
 #include "support/game/arena.h"
+#include "support/game/built_world.h"
 
 namespace {
 
@@ -52,6 +59,77 @@ TEST_F(Defeat, AnAdvertRevivesHimAndTheWaveGoesOn) {
   EXPECT_TRUE(InBattle());
   Rearm();
   EXPECT_TRUE(RunUntil([] { return Game().Level.Value() == 2; }, 60));
+}
+
+TEST_F(Defeat, AnAdvertThatIsClosedEarlyIsARefusal) {
+  RunFor(0.5F);
+  ASSERT_TRUE(ClickButton(*Menu().loseUI, "revive") && CloseAdvert());
+  EXPECT_TRUE(RunUntil([this] { return heard == "dead woken "; }, 6)) << heard;
+  EXPECT_FALSE(InBattle());
+}
+
+TEST_F(Defeat, SoIsOneThatFailsToShowAndHeLiesWhereHeFell) {
+  RunFor(0.5F);
+  Adverts().fails_to_display = true;
+  Hero().Rb->SetVelocity({8, 0, 0});
+  const Vec3 fell = Flat(Hero().Position());
+  ASSERT_TRUE(ClickButton(*Menu().loseUI, "revive"));
+  RunFor(1.5F);
+  EXPECT_THAT(Flat(Hero().Position()), IsNear(fell, 0.5F));
+  EXPECT_TRUE(RunUntil([this] { return heard == "dead woken "; }, 6)) << heard;
+}
+
+/// The hero has fallen in the real mine.
+class DefeatInTheMine : public Arena {
+ protected:
+  void SetUp() override {
+    PrepareSave([](GameData& saved) {
+      support::BuildFirstWorld(saved);
+      saved.World.Set(World::Second);
+      saved.TrainParts.fill(true);
+      saved.PartsInTrain.fill(true);
+    });
+    Boot();
+    GameC::Instance->MoveToMine();
+    RunFor(3);
+    Body().SetDamag(1000000);
+    ASSERT_TRUE(Menu().loseUI->IsActive());
+    RunFor(2.5F);
+  }
+};
+
+TEST_F(DefeatInTheMine, DecliningBringsHimUpAndTheElevatorRestsForFiveMinutes) {
+  ASSERT_TRUE(Click(*Menu().loseUI->noThanksBtn));
+  RunFor(3);
+  ASSERT_EQ(GameSceneUnderground::Current(), nullptr);
+  EXPECT_EQ(Body().CurHp, Body().Hp);
+  EXPECT_EQ(Clock::Scale(), 1);
+  EXPECT_FALSE(InBattle() || Menu().MineSpavnerUI->IsActive() || Menu().LiftUI->IsActive());
+
+  const Elevator& elevator = *Scenes::FindAll<Elevator>().at(0);
+  const auto is_offered = [&] {
+    const Vec3 aside = Hero().Position();
+    PutHero(PadOf(elevator).Position());
+    RunFor(1.5F);
+    const bool offered = Menu().ElevatorUI->MoveToMine->IsActive();
+    PutHero(aside);
+    return offered;
+  };
+  EXPECT_THAT(elevator.timer->text, testing::StartsWith("4:5"));
+  EXPECT_FALSE(is_offered());
+  Step(2900, 0.1F);
+  EXPECT_TRUE(elevator.timer->IsActive());
+  ASSERT_TRUE(RunUntil([&] { return !elevator.timer->IsActive(); }, 40));
+  EXPECT_TRUE(is_offered());
+}
+
+TEST_F(DefeatInTheMine, AnAdvertRevivesHimBelow) {
+  ASSERT_TRUE(ClickButton(*Menu().loseUI, "revive") && WatchAdvert());
+  RunFor(1);
+  ASSERT_NE(GameSceneUnderground::Current(), nullptr);
+  EXPECT_EQ(Body().CurHp, Body().Hp);
+  EXPECT_EQ(Clock::Scale(), 1);
+  EXPECT_LT(Distance(Flat(Hero().Position()), Flat(Level().PlayerHospitals.back()->Stand->Position())), 1);
 }
 
 }  // namespace

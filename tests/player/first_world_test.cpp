@@ -4,6 +4,7 @@
 #include "base/power/transformator.h"
 #include "content/levels/outline.h"
 #include "content/templates/actors/workers.h"
+#include "enemies/kinds/enemy_security.h"
 #include "player/squad/squad_member.h"
 #include "player/workers/fermer.h"
 #include "support/game/arena.h"
@@ -23,14 +24,29 @@ class PeopleOfTheFarm : public Arena {
     PutHero(At(0, 44));
     RunFor(12);
   }
+
+  /// The hero cannot fall, and whoever is still alive after half a minute is struck down.
+  void WinWave() {
+    Body().CurHp = 1e6F;
+    StartWave();
+    RunFor(30);
+    const auto strike_down = [] {
+      for (FarmMonster* monster : Scenes::FindAll<FarmMonster>()) {
+        if (!monster->Sibling<EnemySecurity>()) monster->SetDamag(1e9F, nullptr, nullptr);
+      }
+      return !InBattle();
+    };
+    ASSERT_TRUE(RunUntil(strike_down, 300));
+  }
 };
 
-TEST_F(PeopleOfTheFarm, EveryLumberjackDeliversRoundAfterRound) {
+TEST_F(PeopleOfTheFarm, EveryLumberjackDeliversRoundAfterRoundAlsoAfterAWave) {
   std::map<const Lumberjack*, int> deliveries;
   std::map<const Lumberjack*, int> loads;
   const std::vector<Lumberjack*> crew = Scenes::FindAll<Lumberjack>();
   ASSERT_EQ(crew.size(), 3U);
   for (int stint = 0; stint < 2; ++stint) {
+    if (stint == 1) WinWave();
     deliveries.clear();
     for (int second = 0; second < 300; ++second, RunFor(1)) {
       for (const Lumberjack* man : crew) deliveries[man] += std::exchange(loads[man], man->resourses) > man->resourses;
@@ -88,6 +104,20 @@ TEST_F(PeopleOfTheFarm, ACarrierFromAnySpawnPointGoesOffAndSomeWreckABuilding) {
     Game().SpawnMonsters.Set(0);
   }
   EXPECT_GT(wrecks(), 0);
+}
+
+TEST_F(PeopleOfTheFarm, AWavePastTheEndOfEitherTableIsFoughtAndWon) {
+  constexpr int kLateWave = 400;
+  for (const World world : {World::First, World::Second}) {
+    Game().World.Set(world);
+    Game().Level.Set(kLateWave);
+    Game().LevelTwoWorlds.Set(kLateWave);
+    Restart();
+    EXPECT_EQ(Level().WaveEnemyCount(), Level().Waves().EnemysCount.back());
+    WinWave();
+    EXPECT_EQ((world == World::First ? Game().Level : Game().LevelTwoWorlds).Value(), kLateWave + 1);
+    EXPECT_TRUE(Menu().StartWaveButton->IsActive());
+  }
 }
 
 }  // namespace

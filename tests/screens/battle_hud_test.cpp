@@ -45,6 +45,7 @@ TEST_F(BattleHud, TheLastKillWinsTheWaveAndOffersTheNext) {
   EXPECT_EQ(MusicManager::Instance->MusicMode(), MusicMode::Level);
   Level().EnableInventory();
   Level().EnableInventory();
+  Menu().StartWaveButton->ShowWithHand();
   EXPECT_FALSE(Menu().StartWaveButton->IsActive() || Menu().StartBossButton->IsActive());
 
   Kill(1);
@@ -60,6 +61,12 @@ TEST_F(BattleHud, TheLastKillWinsTheWaveAndOffersTheNext) {
   Kill(3);
   EXPECT_EQ(Game().Level.Value(), 5);
   EXPECT_EQ(Game().LevelTwoWorlds.Value(), 1);
+}
+
+TEST_F(BattleHud, ALevelWithoutWavesIsNeverWon) {
+  BootBare();
+  Kill(1);
+  EXPECT_EQ(Game().Level.Value(), 1);
 }
 
 TEST_F(BattleHud, AnEarlyLevelIsOfferedAtTheStepsThatNeedAWave) {

@@ -1,6 +1,10 @@
+#include "core/game/states.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/rewards/reward_cards.h"
+#include "screens/rewards/reward_one_place_ui.h"
 #include "screens/rewards/rewarded_chest_ui.h"
 #include "screens/rewards/timed_rewards.h"
 #include "screens/rewards/weapon_chest_ui.h"
@@ -65,6 +69,7 @@ TEST_F(Chests, ALockedChestGivesAllCardsToItsWeaponAndPaysItsDiamonds) {
   chest.Type = ChestType::five;
   Reveal().ShowRewarded(chest, 3);
   chest.Owner().Destroy();
+  Reveal().FinishAnim();  // The animation will send it a second time.
   Collect();
   EXPECT_EQ(Game().weaponCharacteristics[3].CardHave, 2);
   EXPECT_EQ(Game().Diamond.Value(), 7);
@@ -90,4 +95,30 @@ TEST_F(Chests, OfflineTheDailyDiamondsArePaidOnceAndThenSayWhyNotAgain) {
 }
 
 }  // namespace
+TEST_F(Chests, TheSingleRewardShowsTheFirstEntryAndClosingItEndsOnlyADecidedLevel) {
+  Shop().Hide();
+  RewardOnePlaceUI& pop_up = *engine::Scenes::FindAll<RewardOnePlaceUI>().at(0);
+  auto& chest = Make([](engine::Object&) {}).Add<RewardChest>();
+  chest.Gold = 40;
+  chest.Diamonds = 7;
+  std::vector<LevelResult> results;
+  GameC::Instance->OnLevelEnd.Add(chest, [&](LevelResult result) { results.push_back(result); });
+
+  chest.Rewarded = {RewardType::Diamonds, RewardType::Gold};
+  pop_up.ShowReward(chest);
+  EXPECT_EQ(pop_up.count->text, "7");
+  EXPECT_EQ(pop_up.reward->sprite, pop_up.icons[1]);
+  RunFor(1);
+  ASSERT_TRUE(ClickButton(pop_up, "COLLECT"));
+  EXPECT_FALSE(pop_up.IsActive());
+  EXPECT_THAT(results, testing::IsEmpty());
+
+  chest.Rewarded = {RewardType::Gold};
+  State::Start<LoseState>();
+  pop_up.ShowReward(chest);
+  EXPECT_EQ(pop_up.count->text, "40");
+  pop_up.ClosePanel();
+  EXPECT_THAT(results, testing::ElementsAre(LevelResult::Lose));
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "engine/scene/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/battle/start_wave_button.h"
 #include "screens/rewards/gift_panel.h"
 #include "screens/rewards/purchase_chest.h"
 #include "screens/rewards/reward_present_starter.h"
@@ -101,6 +102,7 @@ TEST_F(Store, RemovingAdvertsTakesTheBannerAwayForGood) {
   Shop().Open();
   EXPECT_FALSE(Adverts().banner->IsActive());
   EXPECT_EQ(Shop().Buttons[0].ButtonText->text, "bought");
+  EXPECT_FALSE(Menu().StartWaveButton->NoAds->IsActiveSelf());
 }
 
 TEST_F(Store, TheFreeDiamondsArePaidOnlyForAWatchedAdvert) {

@@ -33,6 +33,7 @@ TEST_F(Advertising, ARewardedAdvertAnswersOnceHoweverItEnds) {
   BootBare();
   ShowRewarded();
   RunFor(6);
+  Ads().ShowRewarded([](bool) { ADD_FAILURE() << "no second advert was ready"; });
   EXPECT_EQ(Clock::Scale(), 0);
   ASSERT_TRUE(CloseAdvert());
   ShowRewarded();
