@@ -19,7 +19,6 @@ class Animator final : public Animated {
   void SetTrigger(std::string_view name);
 
   int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
-  bool GetBool(std::string_view name) const { return GetInt(name) != 0; }
   float GetFloat(std::string_view name) const { return ValueOr(name, 0); }
 
  private:

@@ -19,11 +19,6 @@ void SoundSource::StopAt(double audio_time) { end_ = std::min(end_, audio_time);
 
 bool SoundSource::IsPlaying() const { return AudioClock() < end_; }
 
-void SoundSource::WhenEnabled() {
-  Listed::WhenEnabled();
-  if (play_when_enabled) Play();
-}
-
 void SoundSource::WhenDisabled() {
   Listed::WhenDisabled();
   Stop();

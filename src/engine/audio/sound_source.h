@@ -35,10 +35,8 @@ class SoundSource : public Listed<SoundSource> {
   SoundClip clip;
   float volume = 1;
   bool loop = false;
-  bool play_when_enabled = false;
 
  private:
-  void WhenEnabled() override;
   void WhenDisabled() override;
 
   double start_ = 0;

@@ -7,14 +7,10 @@
 
 namespace engine {
 
-/// An unlit ribbon through points, turned to the camera.
+/// An unlit ribbon through points of the world, turned to the camera.
 class LineView : public Listed<LineView> {
  public:
   std::vector<Vec3> points;
-
-  /// The points are in the object's own space rather than the world's.
-  bool local = false;
-
   float width = 0.2F;
   Color color;
 

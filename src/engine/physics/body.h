@@ -40,7 +40,6 @@ class Body final : public Component {
   void SetAngularVelocity(Vec3 velocity);
 
   /// The share of its velocity that it loses in a second.
-  float Drag() const { return drag_; }
   void SetDrag(float drag) { drag_ = drag; }
 
   /// Forces and torques act for the whole of the next physics step.

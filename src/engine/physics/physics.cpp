@@ -23,8 +23,4 @@ void Physics::SetLayersMeet(LayerMask some, LayerMask others, bool meet) {
   world.index.Invalidate();
 }
 
-bool Physics::LayersMeet(Layer one, Layer other) {
-  return PhysicsWorld::Current().layers.Meet(one.Index(), other.Index());
-}
-
 }  // namespace engine

@@ -37,7 +37,6 @@ class Physics {
 
   /// Which layers collide with and trigger each other, both ways. At first all meet all. Queries ignore the table.
   static void SetLayersMeet(LayerMask some, LayerMask others, bool meet);
-  static bool LayersMeet(Layer one, Layer other);
 };
 
 }  // namespace engine

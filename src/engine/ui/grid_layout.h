@@ -8,9 +8,6 @@ namespace engine {
 /// the grid. With one column it is a list that closes up over what is hidden.
 class GridLayout : public Component {
  public:
-  /// For whoever needs the places before the frame's end.
-  void Arrange();
-
   Vec2 cell_size{100, 100};
   Vec2 spacing;
   int columns = 1;
@@ -18,6 +15,7 @@ class GridLayout : public Component {
  private:
   void WhenEnabled() override { Arrange(); }
   void EachLateFrame() override { Arrange(); }
+  void Arrange();
 };
 
 }  // namespace engine

@@ -5,14 +5,13 @@
 
 namespace engine {
 
-enum class FillMode { kRightward, kUpward, kClockwise };
+enum class FillMode { kRightward, kClockwise };
 
 /// A sprite tinted by the colour, or without one a plain rectangle. A sprite with a border is sliced to the
-/// rectangle; any other keeps its proportions inside it, unless it is stretched.
+/// rectangle; any other keeps its proportions inside it.
 class Image : public Graphic {
  public:
   Sprite sprite;
-  bool stretched = false;
 
   /// The fraction that shows. Values outside 0..1 draw as the nearer end.
   float fill = 1;

@@ -14,7 +14,7 @@ void ScrollView::WhenCreated() { Owner().Require<UiRect>().clips = true; }
 
 void ScrollView::WhenDisabled() {
   held_ = false;
-  StopGliding();
+  speed_ = 0;
 }
 
 void ScrollView::EachFrame() {

@@ -9,8 +9,6 @@ namespace engine {
 /// still and leaves drags to its ancestors.
 class ScrollView : public Component, public DragHandler {
  public:
-  void StopGliding() { speed_ = 0; }
-
   /// With its anchors and pivot at the top.
   Ref<UiRect> content;
 

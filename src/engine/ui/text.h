@@ -17,9 +17,6 @@ class Text : public Graphic {
   float size = 48;  // Of the typeface, in canvas units.
   TextAlign align = TextAlign::kCenter;
 
-  /// Breaks long lines at blanks rather than shrinking them.
-  bool wraps = false;
-
   /// Clear for no outline.
   Color outline = kClear;
 };

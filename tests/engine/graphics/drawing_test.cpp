@@ -130,9 +130,8 @@ TEST_F(Drawing, ParticlesOfEveryShapeShowInTheirColourUntilTheyDie) {
 TEST_F(Drawing, AHalfFilledImageIsHalfFull) {
   Image& bar = Element<Image>(canvas, {}, {400, 400}, kRed);
   bar.fill = 0.5F;
-  for (const auto& [mode, inside] : {std::pair{FillMode::kRightward, Vec2(-50, 50)},
-                                     {FillMode::kUpward, Vec2(50, -50)},
-                                     {FillMode::kClockwise, Vec2(50, 50)}}) {
+  for (const auto& [mode, inside] :
+       {std::pair{FillMode::kRightward, Vec2(-50, 50)}, {FillMode::kClockwise, Vec2(50, 50)}}) {
     bar.fill_mode = mode;
     const Bitmap picture = Picture();
     EXPECT_NEAR(Count(picture, kRed), 200 * 100, 200);

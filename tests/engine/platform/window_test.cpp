@@ -36,7 +36,10 @@ class Thumb : public Component {
     Do(fmt::format("{} mousedown 1 {}", move(from), move(from + by)));
   }
 
-  void WhenStarted() override { StartRoutine(Play()); }
+  void WhenStarted() override {
+    Owner().Require<SoundSource>().Play();
+    StartRoutine(Play());
+  }
   void WhenQuitting() override { fmt::print(stderr, "quit"); }
 
   Routine Play() {
@@ -69,7 +72,7 @@ void BuildScene(Object& root) {
 
   auto& hum = root.Add<SoundSource>();
   hum.clip = SoundClip(0.1F, [](std::span<float> samples) { std::ranges::fill(samples, 0.25F); });
-  hum.loop = hum.play_when_enabled = true;
+  hum.loop = true;
 }
 
 using Windows = support::Fixture;

@@ -1,7 +1,5 @@
 #include "engine/graphics/gl/element_painter.h"
 
-#include <limits>
-
 namespace engine::gl {
 namespace {
 
@@ -14,9 +12,7 @@ constexpr float kOutlineDrop = 0.03F;
 
 Vec2 PointIn(Rect rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
 
-Rect FilledPart(Rect rect, float fill, FillMode mode) {
-  return {rect.min, PointIn(rect, mode == FillMode::kUpward ? Vec2(1, fill) : Vec2(fill, 1))};
-}
+Rect FilledPart(Rect rect, float fill) { return {rect.min, PointIn(rect, {fill, 1})}; }
 
 Rect FittedInto(Rect area, Vec2 size) {
   const Vec2 half = size * std::min(area.Size().x / size.x, area.Size().y / size.y) / 2.0F;
@@ -32,18 +28,18 @@ void ElementPainter::Paint(const Image& image) {
   const float fill = std::min(image.fill, 1.0F);
   const Sprite& sprite = image.sprite;
   const QuadBatch::Ink ink = InkOf(image.color);
-  if (sprite.Border() > 0) return Sliced(sprite, FilledPart(area_, fill, image.fill_mode), ink);
+  if (sprite.Border() > 0) return Sliced(sprite, FilledPart(area_, fill), ink);
 
-  const Rect box = sprite && !image.stretched ? FittedInto(area_, sprite.Size()) : area_;
+  const Rect box = sprite ? FittedInto(area_, sprite.Size()) : area_;
   const Rect uv = sprite ? batch_.Locate(sprite, state_.magnification * box.Size().y / sprite.Size().y)
                          : Rect{batch_.White(), batch_.White()};
   if (image.fill_mode == FillMode::kClockwise) return Sector(box, uv, fill, ink);
-  Patch(FilledPart(box, fill, image.fill_mode), FilledPart(uv, fill, image.fill_mode), ink);
+  Patch(FilledPart(box, fill), FilledPart(uv, fill), ink);
 }
 
 void ElementPainter::Paint(const Text& text, Font& font) {
   const float room = area_.Size().x;
-  const auto lines = font.BreakLines(text.text, text.wraps ? room / text.size : std::numeric_limits<float>::max());
+  const auto lines = font.BreakLines(text.text);
   const float widest = std::ranges::max(lines, {}, &Font::Line::width).width;
   if (widest <= 0) return;
   const float em = room > 0 ? std::min(text.size, room / widest) : text.size;
@@ -58,7 +54,8 @@ void ElementPainter::Paint(const Text& text, Font& font) {
       pen.x = area_.min.x + (room - line.width * em) * AlignedShare(text.align);
       for (const char32_t letter : line.letters) {
         const Font::Glyph& glyph = font.GlyphOf(letter);
-        if (glyph.picture) Patch({pen + glyph.box.min * em, pen + glyph.box.max * em}, batch_.Locate(glyph.picture, 1), ink);
+        if (glyph.picture)
+          Patch({pen + glyph.box.min * em, pen + glyph.box.max * em}, batch_.Locate(glyph.picture, 1), ink);
         pen.x += glyph.advance * em;
       }
       pen.y -= kLineHeight * em;

@@ -87,7 +87,7 @@ const Font::Glyph& Font::GlyphOf(char32_t letter) {
   return place->second;
 }
 
-std::vector<Font::Line> Font::BreakLines(std::string_view text, float most_width) {
+std::vector<Font::Line> Font::BreakLines(std::string_view text) {
   std::vector<Line> lines(1);
   for (const char32_t letter : Decode(text)) {
     if (letter == U'\n') {
@@ -97,21 +97,8 @@ std::vector<Font::Line> Font::BreakLines(std::string_view text, float most_width
     Line& line = lines.back();
     line.letters.push_back(letter);
     line.width += GlyphOf(letter).advance;
-    if (line.width <= most_width) continue;
-    const std::size_t blank = line.letters.rfind(U' ');
-    if (blank == std::u32string::npos) continue;
-    const std::u32string rest = line.letters.substr(blank + 1);
-    line.letters.resize(blank);
-    line.width = WidthOf(line.letters);
-    lines.push_back({rest, WidthOf(rest)});
   }
   return lines;
-}
-
-float Font::WidthOf(std::u32string_view letters) {
-  float width = 0;
-  for (const char32_t letter : letters) width += GlyphOf(letter).advance;
-  return width;
 }
 
 Font::Glyph Font::Render(char32_t letter) const {

@@ -36,14 +36,13 @@ class Font {
 
   const Glyph& GlyphOf(char32_t letter);
 
-  /// Breaks a text at its line ends, and at blanks where a line would be wider than `most_width`.
-  std::vector<Line> BreakLines(std::string_view text, float most_width);
+  /// Breaks a text at its line ends.
+  std::vector<Line> BreakLines(std::string_view text);
 
  private:
   struct Face;
 
   Glyph Render(char32_t letter) const;
-  float WidthOf(std::u32string_view letters);
 
   std::unique_ptr<Face> face_;
   std::unordered_map<char32_t, Glyph> glyphs_;

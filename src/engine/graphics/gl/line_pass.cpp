@@ -10,7 +10,10 @@ namespace {
 class Pen {
  public:
   Pen(const Camera& camera, QuadBatch& batch)
-      : batch_(batch), view_projection_(camera.ViewProjection(Screen::Aspect())), eye_(camera.Position()), uv_(batch.White()) {}
+      : batch_(batch),
+        view_projection_(camera.ViewProjection(Screen::Aspect())),
+        eye_(camera.Position()),
+        uv_(batch.White()) {}
 
   void Ribbon(const LineView& line, std::span<const Vec3> points) {
     const auto side_at = [&](std::size_t i) {
@@ -25,7 +28,8 @@ class Pen {
 
   /// Measured from the end, so that the arrows keep their places while the start moves.
   void Arrows(const LineView& line, std::span<const Vec3> points) {
-    float next = line.arrow_spacing - static_cast<float>(std::fmod(Clock::RealNow() * line.arrow_speed, line.arrow_spacing));
+    float next =
+        line.arrow_spacing - static_cast<float>(std::fmod(Clock::RealNow() * line.arrow_speed, line.arrow_spacing));
     for (std::size_t i = points.size() - 1; i > 0; --i) {
       const float length = Distance(points[i], points[i - 1]);
       const Vec3 ahead = Normalized(points[i] - points[i - 1]);
@@ -35,12 +39,15 @@ class Pen {
   }
 
  private:
-  Vec3 Side(Vec3 point, Vec3 ahead, float width) const { return Normalized(glm::cross(ahead, eye_ - point)) * width / 2.0F; }
+  Vec3 Side(Vec3 point, Vec3 ahead, float width) const {
+    return Normalized(glm::cross(ahead, eye_ - point)) * width / 2.0F;
+  }
 
   void Arrow(Vec3 tip, Vec3 ahead, const LineView& line) {
     const Vec3 side = Side(tip, ahead, line.width);
     const Vec3 back = ahead * line.width * -0.45F;
-    for (const Vec3& wing : {side, -side}) Quad(tip, tip + wing + back, tip + wing + 2.0F * back, tip + back, line.color);
+    for (const Vec3& wing : {side, -side})
+      Quad(tip, tip + wing + back, tip + wing + 2.0F * back, tip + back, line.color);
   }
 
   void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
@@ -61,10 +68,7 @@ void DrawLines(const Camera& camera, QuadBatch& batch) {
   Pen pen(camera, batch);
   for (const LineView* line : LineView::AllLive()) {
     if (line->points.size() < 2 || !camera.layers.Contains(line->Owner().GetLayer())) continue;
-    std::vector<Vec3> points = line->points;
-    if (line->local) {
-      for (Vec3& point : points) point = line->Owner().ToWorld(point);
-    }
+    const std::vector<Vec3>& points = line->points;
     if (!std::ranges::all_of(points, [](Vec3 point) { return IsFinite(point); })) continue;
     line->arrow_spacing > 0 ? pen.Arrows(*line, points) : pen.Ribbon(*line, points);
   }
