@@ -43,6 +43,12 @@ void AddDoorway(Model& model, Vec3 base, Vec2 size, Color color) {
   model.Block(base + Vec3(0, 0, 0.3F), {size.x + 0.6F, 0.25F, 0.8F}, kStone);
 }
 
+Model AsProp(Facade facade) {
+  facade.body.Add(facade.lights);
+  facade.body.All().Turn({0, 90, 0});
+  return facade.body;
+}
+
 void AddLantern(Facade& facade, Vec3 at) {
   facade.body.Block(at, {0.34F, 0.5F, 0.34F}, kSlate);
   facade.lights.Block(at + Vec3(0, 0.04F, 0), {0.42F, 0.44F, 0.42F}, kLamplight).Glow();

@@ -29,6 +29,9 @@ Model House(const HouseStyle& style);
 void AddWindow(Facade& facade, Vec3 center, Vec2 size = {0.9F, 0.9F});
 void AddDoorway(Model& model, Vec3 base, Vec2 size, Color color);
 
+/// Both halves in one, with the lights on and the front toward +x, as scenery has it.
+Model AsProp(Facade facade);
+
 void AddLantern(Facade& facade, Vec3 at);
 
 /// Striped cloth that slopes down from its back edge, whose middle is the origin.

@@ -33,15 +33,19 @@ inline constexpr Color kIce = Color::Hex(0x8fe3ff);
 inline constexpr Color kPink = Color::Hex(0xf06bb8);
 inline constexpr Color kLamplight = Color::Hex(0xffe9a0);
 inline constexpr Color kWater = Color::Hex(0x52b9e0);
+inline constexpr Color kHay = Color::Hex(0xf0cf62);
 
 // The canyon in autumn.
 inline constexpr Color kSand = Color::Hex(0xe2b06a);
 inline constexpr Color kRust = Color::Hex(0xc4633c);
 inline constexpr Color kAmber = Color::Hex(0xeb9a2e);
 inline constexpr Color kCrimson = Color::Hex(0xcf4b32);
+inline constexpr Color kCactus = Color::Hex(0x4f9e62);
+inline constexpr Color kOlive = Color::Hex(0x7f9138);
 
 // The mine.
 inline constexpr Color kRock = Color::Hex(0x575070);
 inline constexpr Color kCrystal = Color::Hex(0xb583ff);
+inline constexpr Color kGlowworm = Color::Hex(0x8cf5a8);
 
 }  // namespace content::palette

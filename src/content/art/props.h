@@ -2,29 +2,35 @@
 
 #include "content/art/model.h"
 
-/// What people have left standing about. Each stands on its origin with its front toward +x.
+/// What people leave standing about in any place. Each stands on its origin with its front toward +x.
 namespace content::props {
 
-Model Barn();
 Model Well();
-Model Haystack();
 Model Barrels();
 Model Crates();
 Model Woodpile();
-Model Cart();
-Model Pumpkins();
 Model LampPost();
 Model Signpost();
 Model WaterTower();
-Model Wagon();
-Model OreHeap();
+Model Bench();
+Model Tent();
+Model FireRing();
+Model FallenLog();
 
-/// Pit props across a tunnel along z, with lamps.
-Model TimberFrame(float width);
+/// Spans a road, 8.4 along z.
+Model Bunting();
 
-/// The mill without its sails, which turn about x at `kSailHub`.
-inline constexpr Vec3 kSailHub{2.6F, 7.6F, 0};
-Model Windmill();
-Model WindmillSails();
+// Sections that join up along z.
+Model RailFence();
+Model PicketFence();
+Model StoneWall();
+Model Hedge();
+Model SteppingStones();
+
+/// Hangs from its origin.
+Model Lantern();
+
+/// An axle along x, 2.9 long.
+void AddWheels(Model& model, float z, float radius);
 
 }  // namespace content::props

@@ -6,20 +6,19 @@
 //                        town
 //                             station               (numbers are gates)
 
+#include "content/levels/canyon.h"
+
 #include "content/levels/catalogue.h"
 #include "content/levels/worlds.h"
 
 namespace content {
 namespace {
 
-constexpr float kPlatformEast = 54;
-
-/// The canyon's own places, counted from a point west of its station.
-constexpr Vec3 Place(float east, float north) {
-  return At(east + kRailwayEast - kPlatformEast, north + kCanyonStationNorth - 8);
-}
+using canyon::kPlatformEast;
+using canyon::Place;
 
 void DrawLand(LandPlan& land) {
+  land.extent = Between(At(-200, kBorderNorth), At(260, 780));
   land.open
       .Room(Place(20, -8), Place(61, 22), 9)  // The station.
       .Lane({Place(30, 10), Place(14, 22)}, 18)
@@ -33,18 +32,6 @@ void DrawLand(LandPlan& land) {
       .Room(Place(-116, 85), Place(-72, 128), 12)  // The quarry.
       .Lane({Place(16, 116), Place(36, 116)}, 13)
       .Room(Place(31, 100), Place(72, 140), 12);  // The mine head.
-  land.pools.Lane({Place(-99, 36), Place(-92, 34)}, 12);
-  const Vec3 horizon = Place(kPlatformEast, -90);
-  land.paths
-      .Lane({Place(48, 8), Place(30, 10), Place(10, 22), Place(-8, 30), Place(-10, 60), Place(-10, 100),
-             Place(-11, 130), Place(-4, 148), Place(6, 160)},
-            6)
-      .Lane({Place(22, 47), Place(-10, 46), Place(-74, 46), Place(-92, 50), Place(-94, 106)}, 5)
-      .Lane({Place(-10, 114), Place(30, 116), Place(52, 118)}, 4.5F)
-      .Disc(Place(-10, 46), 7)
-      .Disc(Place(-94, 108), 9)
-      .Lane({Place(kPlatformEast, 16), horizon}, 5.5F);
-  land.bare.Lane({Place(kPlatformEast, 0), horizon}, 6);
 }
 
 /// What stands from the start, so that the hero and his squad can hold out while he builds the rest.
@@ -52,7 +39,7 @@ void AddTown(Layout& layout) {
   Object& root = layout.root;
   game::GameScene& scene = layout.scene;
   scene.StartPoints.emplace_back(layout.Point("start", Place(42, 8)));
-  AddLaidRail(root, Place(kPlatformEast, -90), Place(kPlatformEast, 18), Line::kSurface);
+  AddLaidRail(root, At(kRailwayEast, kBorderNorth), Place(kPlatformEast, 18), Line::kSurface);
   scene.PlayerHospitals.emplace_back(
       layout.Plot(AddHospital(root, {.position = Place(20, 37), .index = 13, .cost = 120})));
   scene.SawMillTwo = layout.Plot(
@@ -98,7 +85,7 @@ void AddResources(Layout& layout) {
   layout.GearPiles({Place(-108, 120), Place(-80, 120), Place(-84, 112), Place(66, 110), Place(38, 133)}, 24, 8);
   AddRewardBox(layout.root, Place(25, 58));
   AddRewardBox(layout.root, Place(-105, 111), true);
-  AddDiamondBoxes(layout.root, {Place(45, 17)});
+  AddDiamondBoxes(layout.root, {Place(40, 15)});
 }
 
 void AddGroups(Layout& layout) {
@@ -131,24 +118,6 @@ void AddGroups(Layout& layout) {
                    {layout.Hotel(Place(65, 126), 4, 400, 14), AddTeslaBall(root, TrapSite(Place(-2, 103), 16, 400))});
 }
 
-void AddScenery(Layout& layout) {
-  layout.Prop(props::WaterTower(), Place(46, -3), 2.2F);
-  layout.Prop(props::WaterTower(), Place(-112, 33), 2.2F);
-  layout.Prop(props::Well(), Place(-3, 39), 1.5F);
-  for (const Vec3& at : {Place(24, 4), Place(-22, 124), Place(-76, 38)})
-    layout.Prop(props::Wagon(), at, 2.2F, at.z * 3);
-  for (const Vec3& at : {Place(26, 46), Place(-23, 78), Place(44, 134)}) layout.Prop(props::Barrels(), at, 1.5F);
-  for (const Vec3& at : {Place(39, 19), Place(-42, 66), Place(-111, 92)}) layout.Prop(props::Crates(), at, 1.6F);
-  for (const Vec3& at : {Place(-78, 92), Place(-102, 123), Place(58, 106), Place(44, 125)})
-    layout.Prop(props::OreHeap(), at, 1.8F);
-  for (const Vec3& at : {Place(14, 14), Place(-15, 51), Place(-15, 68), Place(47, 13)})
-    layout.Prop(props::LampPost(), at, 0.3F);
-  for (const Vec3& at :
-       {Place(2, 124), Place(-33, 102), Place(13, 101), Place(-86, 54), Place(34, 1), Place(-2, 132)}) {
-    layout.Prop(nature::Cactus(), at, 0.7F, at.x * 13);
-  }
-}
-
 }  // namespace
 
 void LayOutCanyon(Layout& layout) {
@@ -157,7 +126,8 @@ void LayOutCanyon(Layout& layout) {
   AddGates(layout);
   AddResources(layout);
   AddGroups(layout);
-  AddScenery(layout);
+  canyon::AddScenery(layout);
+  layout.ClearTheGround();
 }
 
 }  // namespace content

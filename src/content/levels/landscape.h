@@ -3,26 +3,14 @@
 #include <vector>
 
 #include "content/art/model.h"
-#include "content/levels/outline.h"
+#include "content/levels/land_plan.h"
 
 namespace content {
-
-struct Biome;
-
-struct LandPlan {
-  /// Where anyone can walk, but for the pools. All round it are the wilds.
-  Outline open;
-  Outline pools;
-  Outline paths;
-
-  /// Nothing is strewn here, in the open or in the wilds.
-  Outline bare;
-};
 
 /// The ground, the wilds and the unseen walls between them. It takes a while to make, so make it once and keep it.
 class Landscape {
  public:
-  Landscape(const LandPlan& plan, const Biome& biome);
+  explicit Landscape(const LandPlan& plan);
 
   /// `parent` must stand at the origin.
   void AddTo(Object& parent) const;
@@ -33,11 +21,18 @@ class Landscape {
     Vec3 to;
   };
 
+  /// A square of deep wilds. It shares its mesh with many others.
+  struct Thicket {
+    Mesh mesh;
+    Vec3 offset;
+  };
+
   void TraceWalls(const LandPlan& plan);
 
   engine::Rect bounds_;
   std::vector<Mesh> ground_;  // With its clutter.
   std::vector<Mesh> wilds_;
+  std::vector<Thicket> thickets_;
   std::vector<Wall> walls_;
 };
 

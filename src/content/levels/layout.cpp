@@ -1,10 +1,10 @@
 #include "content/levels/layout.h"
 
+#include "base/boxes/world_box.h"
 #include "base/buildings/fermer_house.h"
 #include "base/gates/gate.h"
 #include "base/power/building_new_build.h"
 #include "base/power/transformator.h"
-#include "content/art/props.h"
 #include "content/levels/plot.h"
 #include "content/templates/actors/hero.h"
 #include "content/templates/base/gates.h"
@@ -12,16 +12,15 @@
 #include "content/templates/base/homes.h"
 #include "content/templates/base/nodes.h"
 #include "core/level/layers.h"
-#include "engine/animation/clip_player.h"
 #include "engine/navigation/navigation.h"
-#include "engine/physics/collider.h"
 #include "screens/rewards/reward_present_starter.h"
 
 namespace content {
 namespace {
 
 constexpr float kGateWidth = 16;
-constexpr float kPropHeight = 4;
+constexpr float kBuildingClearance = 3.4F;
+constexpr float kPadClearance = 2.7F;
 
 }  // namespace
 
@@ -48,10 +47,7 @@ game::Transformator& Layout::Generator(const Site& site, const std::vector<Membe
 
 void Layout::SpawnPoints(const std::vector<Vec3>& places, game::Gate* behind) {
   auto& points = behind ? behind->newSpawnPoints : scene.SpawnersPoints.at(static_cast<int>(world)).SpawnEnemyPoints;
-  for (const Vec3& place : places) {
-    points.emplace_back(Point("spawn point", place));
-    land.paths.Disc(place, 3);
-  }
+  for (const Vec3& place : places) points.emplace_back(Point("spawn point", place));
 }
 
 game::Gate& Layout::Gate(const Site& site, engine::Rect fog, std::optional<Vec3> sight) {
@@ -75,16 +71,11 @@ void Layout::GearPiles(const std::vector<Vec3>& places, int first_index, int gea
   for (const Vec3& place : places) AddGearPile(root, place, first_index++, gears_per_hit);
 }
 
-Object& Layout::Prop(const Model& model, Vec3 at, float radius, float yaw) {
-  Object& prop = Show(root, "prop", model.Build(), at, {0, yaw, 0});
-  if (radius > 0) prop.Add<engine::CapsuleCollider>(radius, kPropHeight + 2 * radius, Vec3(0, kPropHeight / 2, 0));
-  land.bare.Disc(at, radius + 0.5F);
-  return prop;
-}
-
-void Layout::Windmill(Vec3 at) {
-  Object& sails = Show(Prop(props::Windmill(), at, 3.1F), "sails", props::WindmillSails().Build(), props::kSailHub);
-  sails.Add<engine::ClipPlayer>(engine::Clip::Loop(9).Spin("", {360, 0, 0}));
+void Layout::ClearTheGround() {
+  for (const game::Building* building : root.GetAllInTree<game::Building>()) {
+    land.bare.Disc(building->Position(), kBuildingClearance).Disc(PadOf(*building).Position(), kPadClearance);
+  }
+  for (const game::WorldBox* box : root.GetAllInTree<game::WorldBox>()) land.bare.Disc(box->Position(), kPadClearance);
 }
 
 void Layout::Trample(const engine::Component& building) {

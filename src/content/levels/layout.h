@@ -5,7 +5,7 @@
 
 #include "content/art/model.h"
 #include "content/levels/biomes.h"
-#include "content/levels/landscape.h"
+#include "content/levels/land_plan.h"
 #include "content/templates/base/site.h"
 #include "core/level/game_scene.h"
 
@@ -27,13 +27,13 @@ class Layout {
     Object& object;
   };
 
-  Layout(Object& level_root, game::GameScene& controller, game::World of_world, Biome of_biome)
-      : root(level_root), scene(controller), world(of_world), biome(std::move(of_biome)) {}
+  Layout(Object& level_root, game::GameScene& controller, game::World of_world, const Biome& of_biome)
+      : root(level_root), scene(controller), world(of_world), biome(of_biome), land{.regions = {{0, &of_biome}}} {}
 
   Object& root;
   game::GameScene& scene;
   const game::World world;
-  const Biome biome;
+  const Biome& biome;
   LandPlan land;
 
   /// Gives a building its plot, and hands it on.
@@ -56,9 +56,8 @@ class Layout {
   void Trees(const std::vector<Vec3>& places, int hp = 5);
   void GearPiles(const std::vector<Vec3>& places, int first_index, int gears_per_hit);
 
-  /// Scenery that is in the way, as far as `radius`.
-  Object& Prop(const Model& model, Vec3 at, float radius, float yaw = 0);
-  void Windmill(Vec3 at);
+  /// Keeps growth off the pads and whatever else has been put on the map.
+  void ClearTheGround();
 
   Object& Point(std::string name, Vec3 at) { return root.AddChild(std::move(name), at); }
 

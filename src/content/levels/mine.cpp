@@ -1,10 +1,11 @@
 // The mine: a hall with the lift, and four caves of nests in a row to the north, each behind a door. The trolley's
 // rails run through them all.
 
-#include "content/levels/biomes.h"
+#include "content/levels/mine.h"
+
+#include "content/art/palette.h"
 #include "content/levels/catalogue.h"
-#include "content/levels/layout.h"
-#include "content/levels/levels.h"
+#include "content/levels/landscape.h"
 #include "content/templates/actors/hero.h"
 #include "content/templates/actors/mine_dwellers.h"
 #include "core/level/game_scene_underground.h"
@@ -15,21 +16,17 @@
 namespace content {
 namespace {
 
-constexpr int kStages = kNestsBehindDoor.size();
+using mine::DoorNorth;
+using mine::InCave;
+using mine::kRailEast;
+using mine::kStageLength;
+using mine::kStages;
+using mine::kTunnelWidth;
+
 constexpr int kFirstDoorIndex = 20;
-constexpr float kTunnelWidth = 15;
-constexpr float kRailEast = 4;
-constexpr float kStageLength = 66;
 
 /// A rail that passes a door begins this far before it, so that it can be paid for only from behind the door.
 constexpr float kRailLead = 8;
-
-constexpr float DoorNorth(int stage) { return 32 + kStageLength * static_cast<float>(stage); }
-
-/// A place in a cave, counted from its door. Every other cave is mirrored.
-constexpr Vec3 InCave(int stage, float east, float north) {
-  return At(stage % 2 == 0 ? east : -east, DoorNorth(stage) + north);
-}
 
 void Light(Object& root) {
   root.Add<engine::Sky>().lighting = {.sun_direction = {-0.25F, -0.9F, 0.36F},
@@ -41,7 +38,6 @@ void Light(Object& root) {
 
 void AddHall(Layout& layout, game::GameSceneUnderground& scene) {
   layout.land.open.Room(At(-20, -8), At(18, 26), 9).Lane({At(0, 10), At(0, DoorNorth(kStages) - 20)}, kTunnelWidth);
-  layout.land.paths.Lane({At(1, 0), At(1, DoorNorth(kStages) - 14)}, 10);
   layout.Plot(AddLift(layout.root, {.position = At(-10, 20)}));
   auto& hospital = layout.Plot(AddHospital(layout.root, {.position = At(-13, 5), .index = 20, .cost = 1}));
   hospital.IsBuild = true;
@@ -50,17 +46,11 @@ void AddHall(Layout& layout, game::GameSceneUnderground& scene) {
   scene.PlayerHospitals = {hospital, hospital};
   scene.PlayerAnim = AddOpeningWalk(layout.root, At(-10, 14)).Owner();
   scene.PlayerAnim->SetActive(false);
-
-  layout.Prop(props::Crates(), At(13, 19), 1.6F);
-  layout.Prop(props::Barrels(), At(14, 2), 1.5F);
-  layout.Prop(props::OreHeap(), At(13, 11), 1.8F);
-  layout.Prop(props::LampPost(), At(-5, 23), 0.3F);
 }
 
 void AddCave(Layout& layout, game::GameSceneUnderground& scene, int stage, int first_nest) {
   const auto in_cave = [stage](float east, float north) { return InCave(stage, east, north); };
   layout.land.open.Room(in_cave(-30, 7), in_cave(20, 58), 15).Disc(in_cave(-33, 22), 9);
-  layout.land.pools.Lane({in_cave(-19, 24), in_cave(-14, 20)}, 6 + static_cast<float>(stage));
 
   const Site site{.position = in_cave(0, 0), .index = kFirstDoorIndex + stage, .cost = 60 + 30 * stage};
   game::UndergroundDoor& door =
@@ -83,12 +73,6 @@ void AddCave(Layout& layout, game::GameSceneUnderground& scene, int stage, int f
   }
 
   layout.GearPiles({in_cave(-36, 22), in_cave(14, 16)}, 40 + 2 * stage, 10);
-  layout.Prop(props::TimberFrame(kTunnelWidth + 1), in_cave(0, 4), 0);
-  layout.Prop(props::OreHeap(), in_cave(15, 27), 1.8F);
-  layout.Prop(props::LampPost(), in_cave(-7, 12), 0.3F);
-  layout.Prop(props::LampPost(), in_cave(-7, 33), 0.3F);
-  layout.Prop(nature::Crystals(stage % 2 == 0 ? palette::kCrystal : palette::kIce), in_cave(-26, 29), 1)
-      .SetLocalScale(1.8F);
 }
 
 void AddRails(Layout& layout, game::GameSceneUnderground& scene) {
@@ -111,7 +95,8 @@ void AddRails(Layout& layout, game::GameSceneUnderground& scene) {
 
 void BuildMine(Object& root) {
   auto& scene = AddController<game::GameSceneUnderground>(root);
-  Layout layout(root, scene, game::World::Second, Cavern());
+  Layout layout(root, scene, game::World::Second, biomes::Bedrock());
+  layout.land.extent = Between(At(-140, -80), At(140, DoorNorth(kStages) + 120));
   Light(root);
   AddHall(layout, scene);
   int nests = 0;
@@ -120,7 +105,9 @@ void BuildMine(Object& root) {
     nests += kNestsBehindDoor[stage];
   }
   AddRails(layout, scene);
-  static const Landscape cavern(layout.land, layout.biome);
+  mine::AddScenery(layout);
+  layout.ClearTheGround();
+  static const Landscape cavern(layout.land);
   cavern.AddTo(root);
 }
 

@@ -30,6 +30,8 @@ class Outline {
   Outline& Lane(const std::vector<engine::Vec3>& points, float width);
   Outline& Disc(engine::Vec3 center, float radius) { return Lane({center, center}, 2 * radius); }
 
+  bool IsEmpty() const { return parts_.empty(); }
+
   /// How far a point lies outside; negative inside.
   float Distance(engine::Vec3 point) const;
 

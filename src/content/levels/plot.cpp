@@ -8,7 +8,7 @@
 namespace content {
 namespace {
 
-constexpr int kWeeds = 16;
+constexpr int kWeeds = 24;
 constexpr int kRimCorners = 14;
 
 /// Takes the weeds away when its building first shows.
@@ -39,7 +39,8 @@ void AddPlot(Object& parent, Object& building, Vec3 pad, const Biome& biome) {
   const Vec3 reach = building.ToLocal(pad) * 0.8F;
 
   Model earth;
-  earth.Polygon(Oval(reach, kPlotWidth / 2, 0.02F, chance), biome.path).Mottle(0.015F);
+  earth.Polygon(Oval(reach, kPlotWidth / 2, 0.07F, chance), biome.road.color).Mottle(0.015F);
+  earth.Polygon(Oval(reach, kPlotWidth / 2 + 0.35F, 0.055F, chance), biome.road.rim);
   Show(building, "plot", earth.Build()).Require<engine::MeshView>().casts_shadow = false;
 
   Model growth;

@@ -9,6 +9,9 @@ inline constexpr float kRailwayEast = 114;
 inline constexpr float kFarmStationNorth = 10;
 inline constexpr float kCanyonStationNorth = 448;
 
+/// Where the farm's wilds meet the canyon's. The train passes here while the screen is dark.
+inline constexpr float kBorderNorth = 300;
+
 void LayOutFarm(Layout& layout);
 void LayOutCanyon(Layout& layout);
 

@@ -27,6 +27,10 @@ constexpr float kRestingSpeed = 0.1F;
 constexpr float kFlightSeconds = 1;
 constexpr float kHoldSeconds = 1;
 
+/// The train skips most of its way while the screen is dark. A glide after it would overtake it and turn the view
+/// round.
+constexpr float kCutDistance = 100;
+
 /// A tour stops this share of the way back from its target.
 constexpr float kStandOff = 1.0F / 3;
 
@@ -79,6 +83,10 @@ void CameraMover::EachLateFrame() {
       WidenTo(kFollowingView);
       break;
     case CameraState::MoveTrain:
+      if (const Vec3 place = PlaceOver(Train->Position(), startTrainPos);
+          engine::Distance(Position(), place) > kCutDistance) {
+        Owner().SetPosition(place);
+      }
       Follow(Train->Position(), startTrainPos);
       TurnToward(engine::LookRotation(lookPosTrain->Position() - Position()), 1);
       break;

@@ -160,6 +160,12 @@ Object& AddGhost(game::Building& building, const Mesh& mesh) {
   return ghost;
 }
 
+void AddRaisingDust(Object& model, float radius) {
+  effects::Add(model, effects::Dust(radius, 18));
+  effects::Add(model, effects::Chips(kWoodLight, 10), 2.0F * engine::kUp).style.speed = 12;
+  effects::Add(model, effects::Sparks(kGold, 12), 3.0F * engine::kUp).style.life = 0.6F;
+}
+
 Object& Erect(game::Building& building, const Look& look) {
   static const engine::SharedClip spring = Clip::Once(0.45F).Scale(
       "", {{0, {1.1F, 0.2F, 1.1F}}, {0.45F, {0.94F, 1.18F, 0.94F}}, {0.75F, {1.03F, 0.95F, 1.03F}}, {1, engine::kOne}});
@@ -169,12 +175,13 @@ Object& Erect(game::Building& building, const Look& look) {
   Object& model = Hidden(thing.AddChild("model"));
   Object& body = Show(model, "body", look.body);
   body.Add<engine::ClipPlayer>(spring).real_time = true;
-  effects::Add(model, effects::Dust(3, 18));
+  AddRaisingDust(model, 3);
   building.TurtnOnModel = model;
   building.Light = Show(body, "lights", look.lights);
 
   Object& no_power = AddIconSign(thing, {0, 6.5F, 0}, icons::Bolt());
   ui::Picture(no_power, icons::Cross(), ui::At(34, -34, 64, 64), ui::kScarlet);
+  effects::Add(no_power, effects::Sparks(kIce, 14), -1.5F * engine::kUp).style.life = 0.6F;
   building.NoEnergy = no_power;
   return model;
 }

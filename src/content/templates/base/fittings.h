@@ -86,6 +86,9 @@ Object& AddLandingMat(Object& vehicle, Vec3 at);
 /// The pale shape of what a site will become. It goes when the building is finished.
 Object& AddGhost(game::Building& building, const Mesh& mesh);
 
+/// Dust, chips and sparks that fly when `model` is switched on.
+void AddRaisingDust(Object& model, float radius);
+
 /// Gives a building its finished model, which is returned, with its lights, its ghost and its no-power sign.
 Object& Erect(game::Building& building, const Look& look);
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "base/gates/gate.h"
@@ -12,13 +11,12 @@
 #include "content/art/model.h"
 #include "content/art/palette.h"
 #include "content/templates/base/fittings.h"
+#include "content/templates/base/fog.h"
 #include "content/templates/base/site.h"
 #include "core/level/layers.h"
 #include "core/save/resourses_type.h"
 #include "engine/animation/particles.h"
-#include "engine/graphics/mesh_view.h"
 #include "engine/math/geometry.h"
-#include "engine/math/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 
@@ -90,48 +88,6 @@ const Barricade& Bulkhead() {
   return pieces;
 }
 
-/// A bank of cloud over a rectangle, billowing at its edges.
-Mesh FogBank(Vec2 size, Color color) {
-  constexpr float kCell = 4;
-  const glm::ivec2 cells = glm::max(glm::ivec2(size / kCell), glm::ivec2(2));
-  const auto corner = [&](int x, int z) {
-    engine::Random random(static_cast<std::uint64_t>(x) * 977 + z);
-    const Vec2 place = size * (Vec2(x, z) / Vec2(cells) - 0.5F);
-    if (x == 0 || z == 0 || x == cells.x || z == cells.y) return Vec3(place.x, 0.1F, place.y);
-    return Vec3(place.x + random.Range(-1.1F, 1.1F), random.Range(3.4F, 5.0F), place.y + random.Range(-1.1F, 1.1F));
-  };
-  Model puff;
-  puff.Lathe({}, {{1, 0}, {0.8F, 0.5F}, {0, 0.75F}}, color.Shaded(0.9F), 7)
-      .Paint(engine::kUp, color.Shaded(1.14F))
-      .Mottle(0.015F);
-
-  Model model;
-  for (int x = 0; x < cells.x; ++x) {
-    for (int z = 0; z < cells.y; ++z) {
-      model.Polygon({corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z)}, color);
-    }
-  }
-  model.All().Mottle(0.025F);
-  for (int x = 1; x < cells.x; ++x) {
-    for (int z = 1; z < cells.y; ++z) {
-      engine::Random random(static_cast<std::uint64_t>(z) * 613 + x);
-      const bool rim = x == 1 || z == 1 || x == cells.x - 1 || z == cells.y - 1;
-      if (random.Value() > (rim ? 0.8F : 0.16F)) continue;
-      model.Add(puff, corner(x, z) - Vec3(0, rim ? 2.2F : 0.6F, 0))
-          .Scale(random.Range(2.6F, 4.0F))
-          .Turn({0, random.Range(0.0F, 90.0F), 0});
-    }
-  }
-  model.All().Glow();
-  return model.Build();
-}
-
-game::FogOfWar& AddFog(Object& parent, engine::Rect area, Color color) {
-  Object& fog = Show(parent, "fog", FogBank(area.Size(), color), {area.Center().x, 0, area.Center().y});
-  fog.Require<engine::MeshView>().tint.a = 0.86F;
-  return fog.Add<game::FogOfWar>();
-}
-
 game::FireFancePart& AddPiece(Object& gate, float x, const std::vector<Fragment>& fragments) {
   auto& piece = gate.AddChild("piece", {x, 0, 0}).Add<game::FireFancePart>();
   for (const Fragment& fragment : fragments) {
@@ -164,8 +120,9 @@ T& AddBarricade(Object& parent, const Site& site, float width, const Barricade& 
   return gate;
 }
 
-void Veil(game::Gate& gate, engine::Rect area, Color color) {
-  if (area.Size().x > 0 && area.Size().y > 0) gate.fogOfWar = AddFog(*gate.Owner().Parent(), area, color);
+void Veil(game::Gate& gate, engine::Rect area, Color shade, Color light) {
+  Object& ground = *gate.Owner().Parent();
+  if (area.Size().x > 0 && area.Size().y > 0) gate.fogOfWar = AddFog(ground, *ground.Parent(), area, shade, light);
 }
 
 Model Crater() {
@@ -182,13 +139,13 @@ Model Crater() {
 
 game::FireFance& AddGate(Object& parent, const Site& site, float width, engine::Rect fog) {
   auto& gate = AddBarricade<game::FireFance>(parent, site, width, Roadblock());
-  Veil(gate, fog, Color::Hex(0xccd6ee));
+  Veil(gate, fog, Color::Hex(0xa5b0e0), Color::Hex(0xe8eeff));
   return gate;
 }
 
 game::UndergroundDoor& AddMineDoor(Object& parent, const Site& site, float width, engine::Rect fog) {
   auto& door = AddBarricade<game::UndergroundDoor>(parent, site, width, Bulkhead());
-  Veil(door, fog, Color::Hex(0x241f38));
+  Veil(door, fog, Color::Hex(0x171327), Color::Hex(0x3d3560));
   return door;
 }
 

@@ -8,7 +8,6 @@
 #include "base/doors/door.h"
 #include "base/doors/door_fixer.h"
 #include "content/art/architecture.h"
-#include "content/art/effects.h"
 #include "content/art/icons.h"
 #include "content/art/model.h"
 #include "content/art/palette.h"
@@ -131,6 +130,7 @@ game::Fance& AddFence(Object& parent, const Stretch& stretch) {
   auto& fence = AddBuilding<game::Fance>(thing, stretch.index, stretch.cost);
   const Mesh mesh = Palisade(length);
   fence.fance = Hidden(AddStakes(thing, mesh, length));
+  AddRaisingDust(*fence.fance, length / 3);
   AddGhost(fence, mesh);
   AddDropPoint(fence, AddPad(thing, kFenceDropDistance).LocalPosition(), stretch.resource);
   return fence;
@@ -158,7 +158,7 @@ game::Door& AddDoor(Object& parent, const Site& site, int fix_cost, float board_
 
   Object& model = Hidden(Show(thing, "model", posts));
   door.TurtnOnModel = model;
-  effects::Add(model, effects::Dust(3));
+  AddRaisingDust(model, 3);
   for (const float side : {-1.0F, 1.0F}) AddSolid(model, {1, 4, 1}, {side * (kPassage / 2 + 0.5F), 0, 0});
 
   Object& line = model.AddChild("barrier");

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/art/model.h"
+
+/// The canyon's scenery. Each stands on its origin with its front toward +x.
+namespace content::frontier {
+
+Model Saloon();
+Model Bank();
+Model Store();
+Model AssayOffice();
+Model Wagon();
+Model Hoodoo();
+
+/// Spans a way along x, with 8 between its feet.
+Model RockArch();
+Model Palm();
+Model Ribcage();
+Model CutStone();
+
+/// Three steps of hewn rock, 12 along z.
+Model QuarryFace();
+Model Derrick();
+
+}  // namespace content::frontier

@@ -1,0 +1,131 @@
+#include "content/levels/scenery.h"
+
+#include <map>
+
+#include "content/art/effects.h"
+#include "content/art/farmyard.h"
+#include "content/art/palette.h"
+#include "content/art/props.h"
+#include "engine/animation/clip_player.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+
+namespace content {
+namespace {
+
+constexpr float kSolidHeight = 4;
+constexpr float kKneeHeight = 1.05F;
+
+/// What is nearly as deep as it is wide, and no wider than this, gets a round obstacle that the hero slides off.
+constexpr float kWidestRound = 5;
+
+struct Prop {
+  Mesh mesh;
+  Vec3 middle;  // Of its footprint.
+  Vec3 size;
+};
+
+Prop Make(PropMaker maker) {
+  std::vector<engine::Face> faces = maker().Faces();
+  Vec3 min(std::numeric_limits<float>::max());
+  Vec3 max = -min;
+  for (const engine::Face& face : faces) {
+    for (const Vec3& corner : {face.a, face.b, face.c}) {
+      if (corner.y > kKneeHeight) continue;
+      min = glm::min(min, corner);
+      max = glm::max(max, corner);
+    }
+  }
+  std::erase_if(faces, [](const engine::Face& face) { return face.Normal().y < -0.9F; });
+  return {Mesh(std::move(faces)), engine::Flat(min + max) / 2.0F, engine::Flat(max - min)};
+}
+
+const Prop& Shared(PropMaker maker) {
+  static std::map<PropMaker, Prop> made;
+  const auto found = made.find(maker);
+  return found != made.end() ? found->second : made.emplace(maker, Make(maker)).first->second;
+}
+
+}  // namespace
+
+Object& Scenery::Put(PropMaker prop, Vec3 at, float yaw, float scale) {
+  Object& shown = Overlay(prop, at, yaw, scale);
+  const Vec3 size = Shared(prop).size * scale;
+  const Vec3 middle = shown.ToWorld(Shared(prop).middle);
+  const float wide = std::max(size.x, size.z);
+  const float narrow = std::min(size.x, size.z);
+  const Vec3 along = shown.Rotation() * (size.x > size.z ? engine::kRight : engine::kForward) * (wide - narrow) / 2.0F;
+  land.bare.Lane({middle - along, middle + along}, 1.1F * narrow + 0.5F);
+  if (land.open.Distance(middle) > wide) return shown;
+
+  Object& solid = root_.AddChild("solid", middle + kSolidHeight / 2 * engine::kUp);
+  solid.SetLocalRotation(shown.Rotation());
+  if (wide < kWidestRound && wide < 1.4F * narrow) {
+    solid.Add<engine::CapsuleCollider>((wide + narrow) / 4, kSolidHeight + wide);
+  } else {
+    solid.Add<engine::BoxCollider>(Vec3(size.x, kSolidHeight, size.z));
+  }
+  return shown;
+}
+
+void Scenery::Dot(PropMaker prop, const std::vector<Vec3>& places, float scale) {
+  for (const Vec3& at : places) {
+    engine::Random chance(static_cast<std::uint64_t>(std::lround(at.x * 131 + at.z)));
+    const float yaw = chance.Range(-35.0F, 35.0F);
+    Put(prop, at, yaw, scale * chance.Range(0.9F, 1.1F));
+  }
+}
+
+Object& Scenery::Overlay(PropMaker prop, Vec3 at, float yaw, float scale) {
+  Object& shown = Show(root_, "prop", Shared(prop).mesh, at, {0, yaw, 0});
+  shown.SetLocalScale(scale);
+  return shown;
+}
+
+void Scenery::Fence(PropMaker section, const std::vector<Vec3>& points) {
+  Line(section, points);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Vec3 run = points[i] - points[i - 1];
+    Object& solid = root_.AddChild("solid", points[i] - run / 2.0F + kSolidHeight / 2 * engine::kUp);
+    solid.SetLocalRotation(engine::LookRotation(run));
+    solid.Add<engine::BoxCollider>(Vec3(Shared(section).size.x, kSolidHeight, engine::Length(run)));
+  }
+}
+
+void Scenery::Line(PropMaker section, const std::vector<Vec3>& points) {
+  const Prop& prop = Shared(section);
+  const float length = prop.mesh.Max().z - prop.mesh.Min().z;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Vec3 run = points[i] - points[i - 1];
+    const float count = std::max(1.0F, std::round(engine::Length(run) / length));
+    for (float step = 0.5F; step < count; ++step) {
+      Object& shown = Show(root_, "section", prop.mesh, points[i - 1] + run * step / count);
+      shown.SetLocalRotation(engine::LookRotation(run));
+      shown.SetLocalScale({1, 1, engine::Length(run) / count / length});
+    }
+  }
+  land.bare.Lane(points, prop.size.x + 0.6F);
+}
+
+void Scenery::Field(const Terrain& terrain, Vec3 one, Vec3 other, float rounding) {
+  land.Lay(terrain).Room(one, other, rounding);
+}
+
+void Scenery::Shine(Vec3 at, Color color, float reach) { land.lights.push_back({at, color, reach}); }
+
+void Scenery::Campfire(Vec3 at) { effects::Add(Put(props::FireRing, at), effects::Flames(0.9F), {0, 0.5F, 0}); }
+
+void Scenery::Windmill(Vec3 at) {
+  Object& sails = Show(Put(farmyard::Windmill, at), "sails", Shared(farmyard::WindmillSails).mesh, farmyard::kSailHub);
+  sails.Add<engine::ClipPlayer>(engine::Clip::Loop(9).Spin("", {360, 0, 0}));
+}
+
+void Scenery::Lair(PropMaker hollow, Vec3 at, float yaw) {
+  Object& mouth = Put(hollow, at, yaw);
+  const Vec3 threshold = mouth.ToWorld({5, 0, 0});
+  effects::Add(mouth, effects::Glitter(palette::kCrystal, 2.2F), {3, 0.5F, 0}).style.rate = 4;
+  land.Lay(terrains::Blight()).Lane({at, threshold}, 13);
+  land.bare.Lane({at, threshold}, 8);
+}
+
+}  // namespace content

@@ -1,0 +1,97 @@
+#include "base/buildings/building.h"
+#include "base/gates/gate.h"
+#include "base/gates/gate_pieces.h"
+#include "content/levels/outline.h"
+#include "content/templates/base/site.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "support/game/game_fixture.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+/// The real maps, where scenery could close a way or leave one open.
+class Maps : public support::GameFixture {
+ protected:
+  template <class T>
+  static std::vector<T*> OnTheMap() {
+    return Level().Owner().Parent()->GetAllInTree<T>();
+  }
+
+  static bool Connected(Vec3 from, Vec3 to) {
+    const Path path = Navigation::FindPath(from, to);
+    return path.complete && Distance(Flat(path.corners.back()), Flat(to)) < 0.8F;
+  }
+
+  static bool CanBeReached(Vec3 point) {
+    return std::ranges::any_of(Level().StartPoints,
+                               [&](const auto& start) { return Connected(start->Position(), point); });
+  }
+
+  static void ExpectAllPadsInReach() {
+    const std::vector<Object*> pads = [] {
+      std::vector<Object*> found;
+      for (const Building* building : OnTheMap<Building>()) found.push_back(&content::PadOf(*building));
+      return found;
+    }();
+    ASSERT_FALSE(pads.empty());
+    for (const Object* pad : pads) EXPECT_TRUE(CanBeReached(pad->Position())) << pad->Parent()->Name();
+  }
+
+  static void ExpectGatesShut(std::size_t count) {
+    const std::vector<Gate*> gates = OnTheMap<Gate>();
+    ASSERT_EQ(gates.size(), count);
+    for (const Gate* gate : gates) {
+      const Vec3 pad = content::PadOf(*gate).Position();
+      const Vec3 behind = 2.0F * gate->Position() - pad;
+      EXPECT_TRUE(Connected(behind, behind)) << gate->Index;
+      EXPECT_FALSE(Connected(pad, behind)) << gate->Index;
+    }
+  }
+
+  void GoDown() {
+    GameC::Instance->MoveToMine();
+    RunFor(7);
+  }
+};
+
+TEST_F(Maps, NoWayLeadsRoundAShutGate) {
+  Boot();
+  ExpectGatesShut(9);
+  GoDown();
+  ExpectGatesShut(4);
+}
+
+TEST_F(Maps, WithTheGatesOpenEveryPadAndSpawnPointIsInReach) {
+  PrepareSave([](GameData& saved) {
+    for (auto& gate : saved.FireFance) gate.IsBuild = true;
+  });
+  Boot();
+  RunFor(1);
+  ExpectAllPadsInReach();
+  for (const auto& world : Level().SpawnersPoints) {
+    for (const auto& point : world.SpawnEnemyPoints)
+      EXPECT_TRUE(CanBeReached(point->Position())) << point->Position().x << ' ' << point->Position().z;
+  }
+  GoDown();
+  ExpectAllPadsInReach();
+}
+
+TEST_F(Maps, SignsStayHiddenUntilTheirFogLifts) {
+  Boot();
+  const auto signs_in_forecourt = [] {
+    return std::ranges::count_if(WorldCanvas::AllLive(), [](const WorldCanvas* sign) {
+      return Distance(Flat(sign->Position()), content::At(0, -28)) < 16;
+    });
+  };
+  EXPECT_EQ(signs_in_forecourt(), 0);
+
+  OnTheMap<Gate>().front()->Build(1);
+  RunFor(4);
+  EXPECT_GT(signs_in_forecourt(), 0);
+}
+
+}  // namespace
