@@ -7,6 +7,18 @@ namespace content::nature {
 
 using namespace palette;
 
+namespace {
+
+/// A flat pentagon that looks up.
+Piece AddSpot(Model& model, Vec3 center, float radius, Color color) {
+  std::vector<Vec3> corners;
+  for (const float degrees : {0, 72, 144, 216, 288})
+    corners.push_back(center + engine::Euler(0, degrees, 0) * engine::kForward * radius);
+  return model.Polygon(corners, color);
+}
+
+}  // namespace
+
 Model Pine(Color color) {
   Model model;
   model.Cylinder({}, 0.5F, 1.5F, kWoodDark, 4);
@@ -26,7 +38,7 @@ Model Oak(Color color) {
 
 Model Bush(Color color) {
   Model model;
-  model.Lathe({}, {{1.2F, 0}, {1.5F, 0.7F}, {0.9F, 1.5F}, {0, 1.75F}}, color, 6).Roughen(0.2F).Mottle();
+  model.Lathe({}, {{1.55F, 0}, {1.2F, 1.2F}, {0, 1.8F}}, color, 6).Roughen(0.2F).Mottle();
   model.Lathe({0.7F, 0, 1.3F}, {{1, 0}, {0.8F, 0.8F}, {0, 1.15F}}, color.Shaded(1.1F), 5).Mottle();
   return model;
 }
@@ -168,7 +180,8 @@ Model Shards(Color color) {
 
 Model Blotch(Color color, float radius) {
   Model model;
-  model.Cone({0, 0.02F, 0}, radius, 0.02F, color, 5).Scale({1.25F, 1, 0.85F});
+  AddSpot(model, {0, 0.03F, 0}, radius, color);
+  model.All().Scale({1.25F, 1, 0.85F});
   return model;
 }
 
@@ -237,8 +250,8 @@ Model Stump() {
 
 Model Flowers(Color color) {
   Model flower;
-  flower.Cone({}, 0.1F, 0.55F, kLeafDark, 3);
-  flower.Cone({0, 0.48F, 0}, 0.26F, 0.1F, color, 5);
+  flower.Polygon({{0, 0, 0.1F}, {0.1F, 0, -0.1F}, {0, 0.5F, 0}}, kLeafDark).Around(2);
+  AddSpot(flower, {0, 0.5F, 0}, 0.27F, color);
   Model model;
   for (const Vec3& at : {Vec3(0, 0, 0), Vec3(0.6F, -0.1F, 0.4F), Vec3(-0.2F, -0.15F, 0.75F)}) model.Add(flower, at);
   return model;

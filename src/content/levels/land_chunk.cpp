@@ -12,9 +12,16 @@ using engine::Random;
 
 constexpr int kCells = 10;
 constexpr float kCell = LandChunk::kSize / kCells;
+constexpr float kNudge = 0.22F * kCell;
 
-/// No corner of a facet is farther than this from its first.
-constexpr float kFacetReach = 2 * kCell;
+/// About how far the corners of a facet lie from each other at most.
+constexpr float kFacetReach = 1.8F * kCell;
+
+/// This far into the wilds the ground has taken on their colour. One plain floor does for all that lies beyond.
+constexpr float kWildDepth = 3;
+constexpr float kFloorDepth = 0.03F;
+
+constexpr std::size_t kUsualFaces = 2000;
 
 Random ChanceAt(Vec3 point, std::uint64_t salt) {
   return Random(static_cast<std::uint64_t>(std::lround(point.x * 8) * 73856093 + std::lround(point.z * 8) * 19349663) +
@@ -41,8 +48,7 @@ float PatchDistance(const LandPlan::Patch& patch, Vec3 point) {
 template <class Field>
 std::vector<Vec3> CutOut(std::vector<Vec3>& polygon, Field distance, float level) {
   std::vector<Vec3> inside;
-  const auto is_inside = [&](Vec3 corner) { return distance(corner) < level; };
-  const auto corners_inside = std::ranges::count_if(polygon, is_inside);
+  const auto corners_inside = std::ranges::count_if(polygon, [&](Vec3 corner) { return distance(corner) < level; });
   if (corners_inside == 0) return inside;
   if (corners_inside == std::ssize(polygon)) return std::exchange(polygon, {});
 
@@ -66,7 +72,9 @@ std::vector<Vec3> CutOut(std::vector<Vec3>& polygon, Field distance, float level
 }  // namespace
 
 LandChunk::LandChunk(const LandPlan& plan, Vec3 corner)
-    : corner_(corner), plan_(plan.Near(corner + Vec3(kSize / 2, 0, kSize / 2), 1.15F * kSize)) {}
+    : corner_(corner), plan_(plan.Near(corner + Vec3(kSize / 2, 0, kSize / 2), 1.15F * kSize)) {
+  faces_.reserve(kUsualFaces);
+}
 
 template <class Visit>
 void LandChunk::ForEachSpot(float spacing, float nudge, std::uint64_t salt, Visit visit) const {
@@ -103,7 +111,7 @@ void LandChunk::Grow(const Terrain& terrain, const Patch* patch, Field distance)
       if (chance.Value() > growth.share) return;
       const float depth = distance(at);
       if (depth < from || depth > to || !IsUncovered(at, patch) || (!flat && plan_.bare.Distance(at) < 0)) return;
-      if (growth.in_rows) return Stamp(chance.Pick(growth.models), engine::Transform{at}.Matrix());
+      if (growth.in_rows) return Stamp(chance.Pick(growth.models), at);
       Scatter(chance.Pick(growth.models), at, chance);
     });
   };
@@ -125,6 +133,8 @@ Mesh LandChunk::Ground() {
   for (const Patch& patch : plan_.patches)
     Grow(*patch.terrain, &patch, [&](Vec3 at) { return PatchDistance(patch, at); });
   if (!plan_.open.IsEmpty()) StrewClutter();
+  Illuminate();
+  if (needs_floor_) LayFloor();
   return Finish();
 }
 
@@ -137,13 +147,14 @@ Mesh LandChunk::Wilds() {
     const bool edge = depth > 0.9F && (depth < 3 || (!HasRoomForTall(at) && chance.Value() < 0.6F));
     if (edge && plan_.bare.Distance(at) > 1) Scatter(chance.Pick(plan_.BiomeAt(at).low), at, chance);
   });
+  Illuminate();
   return Finish();
 }
 
 Mesh LandChunk::Thicket(const std::vector<Model>& models) {
-  const Biome& biome = plan_.BiomeAt(corner_);
-  Fill({Corner(0, 0), Corner(0, kCells), Corner(kCells, kCells), Corner(kCells, 0)}, biome.wild_ground);
-  ForEachSpot(biome.spacing, 0.35F, 2, [&](Vec3 at, Random& chance) { Scatter(chance.Pick(models), at, chance); });
+  LayFloor();
+  ForEachSpot(plan_.BiomeAt(corner_).spacing, 0.35F, 2,
+              [&](Vec3 at, Random& chance) { Scatter(chance.Pick(models), at, chance); });
   return Finish();
 }
 
@@ -151,7 +162,15 @@ Mesh LandChunk::Thicket(const std::vector<Model>& models) {
 Vec3 LandChunk::Corner(int x, int z) const {
   const Vec3 even = corner_ + Vec3(x, 0, z) * kCell;
   const bool on_border = x % kCells == 0 || z % kCells == 0;
-  return on_border ? even : even + engine::Flat(ChanceAt(even, 0).InsideUnitSphere()) * kCell * 0.36F;
+  if (on_border) return even;
+  Random chance = ChanceAt(even, 0);
+  return even + Vec3{chance.Range(-kNudge, kNudge), 0, chance.Range(-kNudge, kNudge)};
+}
+
+void LandChunk::LayFloor() {
+  Polygon floor{Corner(0, 0), Corner(0, kCells), Corner(kCells, kCells), Corner(kCells, 0)};
+  for (Vec3& corner : floor) corner.y = -kFloorDepth;
+  Fill(floor, plan_.BiomeAt(corner_).wild_ground);
 }
 
 void LandChunk::PaintFacet(Polygon rest) {
@@ -160,16 +179,20 @@ void LandChunk::PaintFacet(Polygon rest) {
   for (const Patch& patch : plan_.patches) {
     PaintTerrain(rest, *patch.terrain, shade, [&](Vec3 at) { return PatchDistance(patch, at); });
   }
+  const float depth = plan_.open.Distance(middle);
   if (rest.empty()) return;
+  if (depth > kWildDepth + kCell) {
+    needs_floor_ = true;
+    return;
+  }
 
   const Biome& biome = plan_.BiomeAt(middle);
-  const float depth = plan_.open.Distance(middle);
   if (depth < kFacetReach) {
     PaintTerrain(rest, biome.drifts, shade,
                  [&](Vec3 at) { return std::max(DriftDistance(at), plan_.open.Distance(at)); });
   }
   const Color open = engine::Lerp(biome.ground, biome.ground_patch, 0.45F + 0.8F * Swell(middle));
-  Fill(rest, engine::Lerp(open, biome.wild_ground, (depth + 3) / 6).Shaded(shade));
+  Fill(rest, engine::Lerp(open, biome.wild_ground, (depth / kWildDepth + 1) / 2).Shaded(shade));
 }
 
 void LandChunk::Fill(const Polygon& polygon, Color color, bool glows) {
@@ -221,8 +244,13 @@ bool LandChunk::HasRoomForTall(Vec3 at) const {
          plan_.bare.Distance(at) > girth && plan_.bare.Distance(at + At(0, 3)) > girth;
 }
 
-void LandChunk::Stamp(const Model& model, const engine::Mat4& pose) {
-  const auto place = [&](Vec3 corner) { return Vec3(pose * engine::Vec4(corner, 1)); };
+void LandChunk::Stamp(const Model& model, Vec3 at, float yaw, Vec2 scale) {
+  const float sine = scale.x * std::sin(yaw);
+  const float cosine = scale.x * std::cos(yaw);
+  const auto place = [&](Vec3 corner) {
+    return Vec3(at.x + cosine * corner.x + sine * corner.z, scale.y * corner.y,
+                at.z + cosine * corner.z - sine * corner.x);
+  };
   for (const engine::Face& face : model.Faces()) {
     // Neither the camera nor the sun can see a face that looks down.
     const Vec3 normal = glm::cross(face.b - face.a, face.c - face.a);
@@ -234,10 +262,10 @@ void LandChunk::Stamp(const Model& model, const engine::Mat4& pose) {
 void LandChunk::Scatter(const Model& model, Vec3 at, Random& chance) {
   const float girth = chance.Range(0.85F, 1.2F);
   const float height = girth * chance.Range(0.85F, 1.15F);
-  Stamp(model, engine::Transform{at, engine::Euler(0, chance.Range(0.0F, 360.0F), 0), {girth, height, girth}}.Matrix());
+  Stamp(model, at, chance.Range(0.0F, 2 * engine::kPi), {girth, height});
 }
 
-Mesh LandChunk::Finish() {
+void LandChunk::Illuminate() {
   for (const LandPlan::Light& light : plan_.lights) {
     for (engine::Face& face : faces_) {
       const float nearness = 1 - glm::distance((face.a + face.b + face.c) / 3.0F, light.at) / light.reach;
@@ -250,6 +278,9 @@ Mesh LandChunk::Finish() {
                     lit(face.color.b, light.color.b)};
     }
   }
+}
+
+Mesh LandChunk::Finish() {
   Mesh mesh(faces_);
   faces_.clear();
   return mesh;

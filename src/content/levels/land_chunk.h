@@ -27,6 +27,7 @@ class LandChunk {
   using Polygon = std::vector<Vec3>;
 
   Vec3 Corner(int x, int z) const;
+  void LayFloor();
   void PaintFacet(Polygon rest);
   void Fill(const Polygon& polygon, Color color, bool glows = false);
 
@@ -46,15 +47,18 @@ class LandChunk {
   template <class Visit>
   void ForEachSpot(float spacing, float nudge, std::uint64_t salt, Visit visit) const;
 
-  void Stamp(const Model& model, const engine::Mat4& pose);
+  /// `yaw` is in radians, and `scale` is of its girth and its height.
+  void Stamp(const Model& model, Vec3 at, float yaw = 0, Vec2 scale = {1, 1});
   void Scatter(const Model& model, Vec3 at, engine::Random& chance);
 
-  /// Hands over the faces so far, in the light of the plan's lamps.
+  /// Colours the faces so far with the plan's lights.
+  void Illuminate();
   Mesh Finish();
 
   Vec3 corner_;
   LandPlan plan_;
   std::vector<engine::Face> faces_;
+  bool needs_floor_ = false;
 };
 
 }  // namespace content

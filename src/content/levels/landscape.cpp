@@ -15,13 +15,27 @@ namespace {
 constexpr float kChunk = LandChunk::kSize;
 constexpr int kThicketVariants = 4;
 
+/// How far into the wilds the plan has a say.
+constexpr float kEdgeDepth = 6;
+
 /// From open ground to where the wilds have fewer faces. The camera looks north, and so sees farther that way.
-constexpr float kCloseBy = 36;
+constexpr float kCloseBy = 28;
 constexpr float kFartherNorth = 16;
 
 constexpr float kWallHeight = 8;
 constexpr float kWallThickness = 1.2F;
 constexpr float kFloorMargin = 10;
+
+bool Touches(const Outline& outline, Vec3 corner, float margin) {
+  constexpr int kSteps = 4;
+  const Outline near = outline.Near(corner + Vec3(kChunk / 2, 0, kChunk / 2), kChunk + margin);
+  for (int x = 0; x <= kSteps; ++x) {
+    for (int z = 0; z <= kSteps; ++z) {
+      if (near.Distance(corner + Vec3(x, 0, z) * (kChunk / kSteps)) < margin) return true;
+    }
+  }
+  return false;
+}
 
 template <class Visit>
 void ForEachSquare(engine::Rect area, float size, Visit visit) {
@@ -40,7 +54,7 @@ Landscape::Landscape(const LandPlan& plan) : bounds_(plan.open.Bounds()) {
   ForEachSquare(plan.extent, kChunk, [&](Vec3 corner) {
     const Vec3 center = corner + Vec3(kChunk / 2, 0, kChunk / 2);
     const float distance = plan.open.Distance(center);
-    if (distance < 1.1F * kChunk || plan.bare.Distance(center) < kChunk) {
+    if (Touches(plan.open, corner, kEdgeDepth) || Touches(plan.bare, corner, kEdgeDepth / 2)) {
       LandChunk chunk(plan, corner);
       ground_.push_back(chunk.Ground());
       if (const Mesh wilds = chunk.Wilds()) wilds_.push_back(wilds);

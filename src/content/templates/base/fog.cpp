@@ -11,7 +11,7 @@
 namespace content {
 namespace {
 
-constexpr float kPuffSpacing = 5.5F;
+constexpr float kPuffSpacing = 6.5F;
 constexpr float kDeckHeight = 3.4F;
 constexpr float kDeckAlpha = 0.66F;
 constexpr float kPuffAlpha = 0.5F;
@@ -22,7 +22,7 @@ constexpr float kRimInset = 2.6F;
 /// Unlit, and lighter the higher a face lies and the more it looks toward the sun.
 std::vector<engine::Face> Puff(Color shade, Color light) {
   Model puff;
-  puff.Lathe({}, {{1, 0}, {0.93F, 0.4F}, {0.58F, 0.78F}, {0, 0.92F}}, shade, 7).Glow();
+  puff.Lathe({}, {{1, 0}, {0.75F, 0.62F}, {0, 0.9F}}, shade, 7).Glow();
   std::vector<engine::Face> faces = puff.Faces();
   std::erase_if(faces, [](const engine::Face& face) { return face.Normal().y < 0; });
   for (engine::Face& face : faces)
@@ -57,13 +57,13 @@ Mesh CloudBank(engine::Rect area, Color shade, Color light) {
       const bool along_z = x == 0 || x == cells.x;
       if (along_x || along_z) {
         add_puff(place, 0, chance.Range(3.2F, 3.8F));
-        add_puff(place, kDeckHeight / 2, chance.Range(2.6F, 3.2F));
+        add_puff(place, kDeckHeight / 2, chance.Range(2.8F, 3.4F));
         if (along_x && x < cells.x) add_puff(place + Vec2(step.x / 2, 0), 0, chance.Range(2.8F, 3.5F));
         if (along_z && z < cells.y) add_puff(place + Vec2(0, step.y / 2), 0, chance.Range(2.8F, 3.5F));
       }
       if (x == cells.x || z == cells.y) continue;
       const Vec2 stray{chance.Range(-1.0F, 1.0F), chance.Range(-1.0F, 1.0F)};
-      add_puff(place + step / 2.0F + stray, kDeckHeight - 1, chance.Range(3.4F, 5.2F));
+      add_puff(place + step / 2.0F + stray, kDeckHeight - 1.5F, chance.Range(4.0F, 6.0F));
     }
   }
   return Mesh(std::move(faces));
