@@ -49,10 +49,10 @@ void AddStation(Scenery& scenery) {
 
 void AddTown(Scenery& scenery) {
   scenery.land.Lay(terrains::Sandstone()).Disc(Place(-10, 46), 6.5F);
-  scenery.Put(frontier::Saloon, Place(-22, 69));
+  scenery.Put(frontier::Saloon, Place(-21.5F, 68.5F));
   scenery.Put(frontier::Bank, Place(7, 85));
   scenery.Put(frontier::Store, Place(15, 85));
-  scenery.Put(frontier::Store, Place(-43, 72), -15);
+  scenery.Put(frontier::Store, Place(-45, 73), -15);
   scenery.Put(frontier::Bank, Place(31, 48), 30);
   scenery.Put(props::Well, Place(-3.5F, 38));
   scenery.Put(frontier::Wagon, Place(-2.5F, 68), 80);

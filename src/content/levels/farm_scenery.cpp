@@ -81,7 +81,7 @@ void AddBase(Scenery& scenery) {
   scenery.Field(terrains::FlowerBed(), At(3.75F, 32.5F), At(6.25F, 37.5F));
   scenery.Field(terrains::Cabbages(), At(18, 22), At(30, 26));
   scenery.Field(terrains::Pumpkins(), At(-28, 24), At(-18, 28));
-  scenery.Field(terrains::Sunflowers(), At(32, 62), At(38, 68));
+  scenery.Field(terrains::Sunflowers(), At(35.8F, 62), At(38.2F, 74));
   scenery.Line(props::SteppingStones, {At(3, 64.5F), At(12, 66)});
   scenery.Line(props::SteppingStones, {At(-3, 64.5F), At(-10, 66)});
   scenery.Line(props::SteppingStones, {At(-3.5F, 29), At(-10, 30)});
