@@ -153,7 +153,7 @@ void Pilot::Idle(float real_seconds) {
   for (float waited = 0; waited < real_seconds; waited += Session::kFrameSeconds) session_.Tick();
 }
 
-void Pilot::Fight(const Condition& over, std::optional<Vec3> post) {
+void Pilot::Fight(const Condition& over, const std::optional<Vec3>& post) {
   constexpr float kWaitAtPost = 14;
   constexpr int kFramesOfADecision = 6;
   const double leave_post = session_.GameSeconds() + kWaitAtPost;

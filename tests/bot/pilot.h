@@ -31,7 +31,7 @@ class Pilot {
   engine::Ref<engine::Component> keep_open;
 
   /// Fights until `over`, or until he falls. `post` is where he waits for the enemy to come.
-  void Fight(const Condition& over, std::optional<engine::Vec3> post = std::nullopt);
+  void Fight(const Condition& over, const std::optional<engine::Vec3>& post = std::nullopt);
 
  private:
   bool HandlePopUp();

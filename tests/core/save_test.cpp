@@ -1,5 +1,6 @@
 #include <fstream>
 #include <regex>
+#include <span>
 
 #include "core/save/save_load_system.h"
 #include "engine/platform/files.h"

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/platform/device.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/image.h"

@@ -102,7 +102,7 @@ TEST_F(NetworkClock, AnEventRunsItsHoursAndBeginsAgain) {
 }
 
 TEST_F(NetworkClock, ABadServerMeansNoConnectionAndNoHang) {
-  const auto saying = [](std::string reply) { return [reply](const Client& client) { client.Send(reply); }; };
+  const auto saying = [](const std::string& reply) { return [reply](const Client& client) { client.Send(reply); }; };
   const std::pair<const char*, std::function<void(const Client&)>> servers[] = {
       {"refusing", nullptr},
       {"silent", [](const Client& client) { client.WaitForHangUp(); }},

@@ -47,7 +47,7 @@ class Drawing : public support::Fixture {
     sky.lighting.background = kBlack;
   }
 
-  MeshView& Show(Mesh mesh, Vec3 position) { return root.AddChild("mesh", position).Add<MeshView>(mesh); }
+  MeshView& Show(const Mesh& mesh, Vec3 position) { return root.AddChild("mesh", position).Add<MeshView>(mesh); }
   Vec3 Seen(Vec3 point) { return At(Picture(), camera.WorldToScreen(point)); }
 
   template <class T>

@@ -39,7 +39,7 @@ class Arena : public GameFixture {
   static constexpr float kHalfField = 90;
 
   /// `furnish` adds to the field at every boot, and may change the save before the level reads it.
-  void Open(Furnisher furnish = {}) {
+  void Open(const Furnisher& furnish = {}) {
     PrepareSave([](GameData& saved) {
       saved.NoAds.Set(true);
       saved.StartButtonConditions.fill(true);
