@@ -67,17 +67,23 @@ Sprite UpArrow() {
 }
 
 Sprite Lock() {
-  static const Sprite sprite = Glyph({{Box({0, 10}, {44, 64}, 22).Edge(13), kSteel}, {Box({0, -19}, {78, 58}, 12), kGold}, {Circle({0, -13}, 9) + Stroke({{0, -13}, {0, -31}}, 8), kInk}});
+  static const Sprite sprite = Glyph({{Box({0, 10}, {44, 64}, 22).Edge(13), kSteel},
+                                      {Box({0, -19}, {78, 58}, 12), kGold},
+                                      {Circle({0, -13}, 9) + Stroke({{0, -13}, {0, -31}}, 8), kInk}});
   return sprite;
 }
 
 Sprite Star() {
-  static const Sprite sprite = Glyph({{Pentagram(), kGold}, {Pentagram().Grown(-9).Moved({0, 2}) & Box({-30, 30}, {60, 70}), kLamplight}});
+  static const Sprite sprite =
+      Glyph({{Pentagram(), kGold}, {Pentagram().Grown(-9).Moved({0, 2}) & Box({-30, 30}, {60, 70}), kLamplight}});
   return sprite;
 }
 
 Sprite Skull() {
-  static const Sprite sprite = Glyph({{Box({0, 12}, {88, 70}, 33) + Box({0, -24}, {52, 44}, 10), kCream}, {Circle({-19, 6}, 13) + Circle({19, 6}, 13) + Polygon({{0, -8}, {-7, -21}, {7, -21}}), kInk}, {Stroke({{-9, -34}, {-9, -46}}, 5) + Stroke({{9, -34}, {9, -46}}, 5), kInk}});
+  static const Sprite sprite =
+      Glyph({{Box({0, 12}, {88, 70}, 33) + Box({0, -24}, {52, 44}, 10), kCream},
+             {Circle({-19, 6}, 13) + Circle({19, 6}, 13) + Polygon({{0, -8}, {-7, -21}, {7, -21}}), kInk},
+             {Stroke({{-9, -34}, {-9, -46}}, 5) + Stroke({{9, -34}, {9, -46}}, 5), kInk}});
   return sprite;
 }
 
@@ -92,37 +98,51 @@ Sprite Target() {
 }
 
 Sprite Speed() {
-  static const Sprite sprite = Glyph({{Stroke({{-34, 32}, {-6, 0}, {-34, -32}}, 20), kIce}, {Stroke({{8, 32}, {36, 0}, {8, -32}}, 20), kWater}});
+  static const Sprite sprite =
+      Glyph({{Stroke({{-34, 32}, {-6, 0}, {-34, -32}}, 20), kIce}, {Stroke({{8, 32}, {36, 0}, {8, -32}}, 20), kWater}});
   return sprite;
 }
 
 Sprite Clock() {
-  static const Sprite sprite = Glyph({{Circle({}, 48), kGold}, {Circle({}, 37)}, {Stroke({{0, 25}, {0, 0}, {18, -11}}, 9), kInk}});
+  static const Sprite sprite =
+      Glyph({{Circle({}, 48), kGold}, {Circle({}, 37)}, {Stroke({{0, 25}, {0, 0}, {18, -11}}, 9), kInk}});
   return sprite;
 }
 
 Sprite Trash() {
-  static const Sprite sprite = Glyph({{Polygon({{-29, 12}, {29, 12}, {23, -42}, {-23, -42}}).Grown(5)}, {Box({0, 29}, {82, 13}, 6) + Box({0, 38}, {30, 18}, 6)}, {Stroke({{-11, 3}, {-9, -32}}, 7) + Stroke({{11, 3}, {9, -32}}, 7), kSteel}});
+  static const Sprite sprite = Glyph({{Polygon({{-29, 12}, {29, 12}, {23, -42}, {-23, -42}}).Grown(5)},
+                                      {Box({0, 29}, {82, 13}, 6) + Box({0, 38}, {30, 18}, 6)},
+                                      {Stroke({{-11, 3}, {-9, -32}}, 7) + Stroke({{11, 3}, {9, -32}}, 7), kSteel}});
   return sprite;
 }
 
 Sprite Magnet() {
-  static const Sprite sprite = Glyph({{Box({0, 30}, {60, 128}, 30).Edge(28) & Box({0, -4}, {100, 96}), kBrightRed}, {Box({-30, 33}, {28, 24}) + Box({30, 33}, {28, 24})}});
+  static const Sprite sprite = Glyph({{Box({0, 30}, {60, 128}, 30).Edge(28) & Box({0, -4}, {100, 96}), kBrightRed},
+                                      {Box({-30, 33}, {28, 24}) + Box({30, 33}, {28, 24})}});
   return sprite;
 }
 
 Sprite Basket() {
-  static const Sprite sprite = Glyph({{Stroke({{-26, 10}, {-12, 42}, {12, 42}, {26, 10}}, 9), kSteel}, {Polygon({{-37, 4}, {37, 4}, {28, -38}, {-28, -38}}).Grown(5), kGold}, {Box({0, 8}, {98, 18}, 8), kEmber}, {Box({-18, -20}, {8, 26}, 4) + Box({0, -20}, {8, 26}, 4) + Box({18, -20}, {8, 26}, 4), kWood}});
+  static const Sprite sprite =
+      Glyph({{Stroke({{-26, 10}, {-12, 42}, {12, 42}, {26, 10}}, 9), kSteel},
+             {Polygon({{-37, 4}, {37, 4}, {28, -38}, {-28, -38}}).Grown(5), kGold},
+             {Box({0, 8}, {98, 18}, 8), kEmber},
+             {Box({-18, -20}, {8, 26}, 4) + Box({0, -20}, {8, 26}, 4) + Box({18, -20}, {8, 26}, 4), kWood}});
   return sprite;
 }
 
 Sprite Advert() {
-  static const Sprite sprite = Glyph({{Box({0, 0}, {98, 76}, 18), Color::Hex(0x9b5cf0)}, {Polygon({{-10, 17}, {18, 0}, {-10, -17}}).Grown(4)}});
+  static const Sprite sprite =
+      Glyph({{Box({0, 0}, {98, 76}, 18), Color::Hex(0x9b5cf0)}, {Polygon({{-10, 17}, {18, 0}, {-10, -17}}).Grown(4)}});
   return sprite;
 }
 
 Sprite NoAdverts() {
-  static const Sprite sprite = Glyph({{Circle({}, 50), kBrightRed}, {Circle({}, 39)}, {Box({0, 0}, {58, 44}, 10), kSlate}, {Polygon({{-7, 11}, {12, 0}, {-7, -11}}).Grown(2)}, {Slash().Grown(-1), kBrightRed}});
+  static const Sprite sprite = Glyph({{Circle({}, 50), kBrightRed},
+                                      {Circle({}, 39)},
+                                      {Box({0, 0}, {58, 44}, 10), kSlate},
+                                      {Polygon({{-7, 11}, {12, 0}, {-7, -11}}).Grown(2)},
+                                      {Slash().Grown(-1), kBrightRed}});
   return sprite;
 }
 
@@ -132,27 +152,37 @@ Sprite Settings() {
 }
 
 Sprite Info() {
-  static const Sprite sprite = Glyph({{Circle({0, 34}, 12) + Stroke({{-10, 6}, {2, 6}, {2, -36}}, 18) + Stroke({{-12, -37}, {16, -37}}, 16)}});
+  static const Sprite sprite =
+      Glyph({{Circle({0, 34}, 12) + Stroke({{-10, 6}, {2, 6}, {2, -36}}, 18) + Stroke({{-12, -37}, {16, -37}}, 16)}});
   return sprite;
 }
 
 Sprite Hand() {
-  static const Sprite sprite = Glyph({{Stroke({{-14, 40}, {-14, -10}}, 20) + Box({8, -17}, {62, 50}, 19) + Stroke({{-38, -6}, {-16, -28}}, 18) + Circle({4, 9}, 10) + Circle({19, 6}, 10) + Circle({31, 0}, 9)}, {Stroke({{-4, 12}, {-4, -2}}, 3) + Stroke({{12, 9}, {12, -4}}, 3) + Stroke({{26, 4}, {26, -7}}, 3), kSteel}, {Box({9, -44}, {50, 13}, 5), kDenim}});
+  static const Sprite sprite = Glyph(
+      {{Stroke({{-14, 40}, {-14, -10}}, 20) + Box({8, -17}, {62, 50}, 19) + Stroke({{-38, -6}, {-16, -28}}, 18) +
+        Circle({4, 9}, 10) + Circle({19, 6}, 10) + Circle({31, 0}, 9)},
+       {Stroke({{-4, 12}, {-4, -2}}, 3) + Stroke({{12, 9}, {12, -4}}, 3) + Stroke({{26, 4}, {26, -7}}, 3), kSteel},
+       {Box({9, -44}, {50, 13}, 5), kDenim}});
   return sprite;
 }
 
 Sprite Sound(bool on) {
-  static const Switch sprites(Polygon({{-42, 13}, {-24, 13}, {-2, 33}, {-2, -33}, {-24, -13}, {-42, -13}}).Grown(4) + ((Circle({}, 23).Edge(9) + Circle({}, 42).Edge(9)) & Polygon({{0, 0}, {60, 55}, {60, -55}})));
+  static const Switch sprites(
+      Polygon({{-42, 13}, {-24, 13}, {-2, 33}, {-2, -33}, {-24, -13}, {-42, -13}}).Grown(4) +
+      ((Circle({}, 23).Edge(9) + Circle({}, 42).Edge(9)) & Polygon({{0, 0}, {60, 55}, {60, -55}})));
   return sprites.In(on);
 }
 
 Sprite Music(bool on) {
-  static const Switch sprites(Circle({-27, -29}, 16) + Circle({23, -20}, 16) + Stroke({{-16, -27}, {-16, 32}, {34, 42}, {34, -18}}, 10) + Stroke({{-12, 25}, {30, 34}}, 16));
+  static const Switch sprites(Circle({-27, -29}, 16) + Circle({23, -20}, 16) +
+                              Stroke({{-16, -27}, {-16, 32}, {34, 42}, {34, -18}}, 10) +
+                              Stroke({{-12, 25}, {30, 34}}, 16));
   return sprites.In(on);
 }
 
 Sprite Vibration(bool on) {
-  static const Switch sprites(Box({}, {38, 78}, 8).Edge(10) + Box({0, -32}, {38, 14}) + Stroke({{44, 24}, {37, 12}, {44, 0}, {37, -12}, {44, -24}}, 7).Around(2));
+  static const Switch sprites(Box({}, {38, 78}, 8).Edge(10) + Box({0, -32}, {38, 14}) +
+                              Stroke({{44, 24}, {37, 12}, {44, 0}, {37, -12}, {44, -24}}, 7).Around(2));
   return sprites.In(on);
 }
 

@@ -36,7 +36,8 @@ Shape Shape::Moved(Vec2 by) const {
 Shape Shape::Turned(float degrees) const {
   const float cosine = std::cos(engine::Radians(degrees));
   const float sine = std::sin(engine::Radians(degrees));
-  return {[inner = distance, back = glm::mat2(cosine, -sine, sine, cosine)](Vec2 point) { return inner(back * point); }};
+  return {
+      [inner = distance, back = glm::mat2(cosine, -sine, sine, cosine)](Vec2 point) { return inner(back * point); }};
 }
 
 Shape Shape::Around(int count) const {

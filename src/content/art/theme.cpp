@@ -12,10 +12,14 @@ using engine::Clip;
 using engine::kOne;
 using engine::UiRect;
 
-void Animate(Object& element, const engine::SharedClip& clip) { element.Add<engine::ClipPlayer>(clip).real_time = true; }
+void Animate(Object& element, const engine::SharedClip& clip) {
+  element.Add<engine::ClipPlayer>(clip).real_time = true;
+}
 
 /// The parent's height, and its width less these margins.
-Placement Between(float left, float right) { return {{0, 0}, {1, 1}, anchor::kCenter, {(left - right) / 2, 0}, {-left - right, 0}}; }
+Placement Between(float left, float right) {
+  return {{0, 0}, {1, 1}, anchor::kCenter, {(left - right) / 2, 0}, {-left - right, 0}};
+}
 
 float CaptionSize(const Placement& button) { return std::min(64.0F, button.size.y * 0.42F); }
 
@@ -39,17 +43,26 @@ Image& Picture(Object& parent, const Sprite& sprite, const Placement& place, Col
   return image;
 }
 
-Image& Plate(Object& parent, const Placement& place, Color color) { return Picture(parent, sprites::Plate(), place, color); }
-Image& Pill(Object& parent, const Placement& place, Color color) { return Picture(parent, sprites::Pill(), place, color); }
-Image& Disc(Object& parent, const Placement& place, Color color) { return Picture(parent, sprites::Disc(), place, color); }
-Image& Card(Object& parent, const Placement& place, Color color) { return Picture(parent, sprites::Card(), place, color); }
+Image& Plate(Object& parent, const Placement& place, Color color) {
+  return Picture(parent, sprites::Plate(), place, color);
+}
+Image& Pill(Object& parent, const Placement& place, Color color) {
+  return Picture(parent, sprites::Pill(), place, color);
+}
+Image& Disc(Object& parent, const Placement& place, Color color) {
+  return Picture(parent, sprites::Disc(), place, color);
+}
+Image& Card(Object& parent, const Placement& place, Color color) {
+  return Picture(parent, sprites::Card(), place, color);
+}
 
 Object& Panel(Object& parent, const Placement& place, const std::string& title, Color ribbon) {
   Object& panel = Picture(parent, sprites::Panel(), place).Owner();
   panel.SetName("panel");
   UiRect& rect = panel.Require<UiRect>();
   rect.blocks_pointer = true;
-  if (!title.empty()) Ribbon(panel, title, At(anchor::kTop, 0, 0, std::min(620.0F, rect.Size().x * 0.72F), 120), ribbon);
+  if (!title.empty())
+    Ribbon(panel, title, At(anchor::kTop, 0, 0, std::min(620.0F, rect.Size().x * 0.72F), 120), ribbon);
   return panel;
 }
 
@@ -156,9 +169,10 @@ Object& Badge(Object& parent, const std::string& text) {
 }
 
 Object& Hand(Object& parent, Vec2 point, float degrees) {
-  static const engine::SharedClip tap = Clip::Loop(0.9F)
-                                            .Move("picture", {{0, {0, -46, 0}}, {0.45F, {}}, {0.6F, {}}})
-                                            .Scale("picture", {{0, kOne}, {0.4F, kOne}, {0.52F, Vec3(0.86F)}, {0.75F, kOne}});
+  static const engine::SharedClip tap =
+      Clip::Loop(0.9F)
+          .Move("picture", {{0, {0, -46, 0}}, {0.45F, {}}, {0.6F, {}}})
+          .Scale("picture", {{0, kOne}, {0.4F, kOne}, {0.52F, Vec3(0.86F)}, {0.75F, kOne}});
   Object& hand = Group(parent, "hand", At(point.x, point.y, 0, 0));
   hand.SetLocalRotation(engine::Euler(0, 0, degrees));
   Picture(hand, icons::Hand(), {.pivot = icons::kFingertip, .size = {190, 190}});

@@ -39,13 +39,15 @@ inline constexpr Color kPurple = Color::Hex(0xb070ff);
 inline constexpr Color kAqua = Color::Hex(0x36cfc3);
 inline constexpr Color kGrey = Color::Hex(0xb4c2d6);
 
-inline constexpr Color kWell = Color::Hex(0xf0d9ae);         // A field sunk into a panel.
-inline constexpr Color kBrown = Color::Hex(0x6b4630);        // Plain text on a panel.
+inline constexpr Color kWell = Color::Hex(0xf0d9ae);          // A field sunk into a panel.
+inline constexpr Color kBrown = Color::Hex(0x6b4630);         // Plain text on a panel.
 inline constexpr Color kSmoke = Color::Hex(0x2b2738, 0.62F);  // Behind text that floats over the game.
 inline constexpr Color kDusk = Color::Hex(0x1d1930, 0.78F);   // Over the game, behind a pop-up.
 
 /// With its centre at (x, y) from the parent's centre, or from one of the points in `anchor`.
-inline Placement At(float x, float y, float width, float height) { return Placement::Centered({x, y}, {width, height}); }
+inline Placement At(float x, float y, float width, float height) {
+  return Placement::Centered({x, y}, {width, height});
+}
 inline Placement At(Vec2 from, float x, float y, float width, float height) {
   return Placement::At(from, {x, y}, {width, height});
 }

@@ -25,7 +25,8 @@ Sprite Disc() {
 }
 
 Sprite Ring() {
-  static const Sprite sprite = Painted({256, 256}, {{Circle({}, 122), kWhite.WithAlpha(0.22F)}, {Circle({}, 122).Edge(8)}});
+  static const Sprite sprite =
+      Painted({256, 256}, {{Circle({}, 122), kWhite.WithAlpha(0.22F)}, {Circle({}, 122).Edge(8)}});
   return sprite;
 }
 
@@ -57,7 +58,8 @@ Sprite Panel() {
 }
 
 Sprite BarFill() {
-  static const Sprite sprite = Painted({72, 64}, {{Box({}, {72, 64}, 32), kWhite.Shaded(0.84F)}, {Box({0, 8}, {64, 44}, 22)}}, 32);
+  static const Sprite sprite =
+      Painted({72, 64}, {{Box({}, {72, 64}, 32), kWhite.Shaded(0.84F)}, {Box({0, 8}, {64, 44}, 22)}}, 32);
   return sprite;
 }
 

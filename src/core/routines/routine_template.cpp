@@ -219,7 +219,8 @@ Routine ProbeInternet(std::function<void(bool)> callback, int timeout, std::stri
   callback(request.Status() == kHttpOk);
 }
 
-RoutineItem CheckInternetConnection(Component& host, std::function<void(bool)> callback, int timeout, std::string echoServer) {
+RoutineItem CheckInternetConnection(Component& host, std::function<void(bool)> callback, int timeout,
+                                    std::string echoServer) {
   return {host, std::bind_front(ProbeInternet, Required(std::move(callback)), timeout, std::move(echoServer)), true};
 }
 

@@ -119,7 +119,8 @@ RoutineItem ChangeAlpha(engine::Component& host, float time, engine::Graphic& gr
 
 /// Asks a web host for its headers, and answers whether it said "200 OK" within `timeout` seconds.
 engine::Routine ProbeInternet(std::function<void(bool)> callback, int timeout, std::string echoServer);
-RoutineItem CheckInternetConnection(engine::Component& host, std::function<void(bool)> callback, int timeout, std::string echoServer);
+RoutineItem CheckInternetConnection(engine::Component& host, std::function<void(bool)> callback, int timeout,
+                                    std::string echoServer);
 
 inline RoutineChainItem::Ptr Chain(engine::Component& host, bool chainHead, RoutineSource routine) {
   return RoutineChainItem::Create(host, std::move(routine), chainHead);

@@ -113,7 +113,8 @@ class Speaker::Mixer {
   static int VolumeOf(const SoundSource& source) { return static_cast<int>(Clamp01(source.volume) * MIX_MAX_VOLUME); }
 
   static bool IsLoadedInASource(const void* key) {
-    return std::ranges::any_of(SoundSource::AllLive(), [key](SoundSource* source) { return source->clip.Key() == key; });
+    return std::ranges::any_of(SoundSource::AllLive(),
+                               [key](SoundSource* source) { return source->clip.Key() == key; });
   }
 
   bool HasVoice(const SoundSource& source) const {
