@@ -143,6 +143,12 @@ Model FarOak(Color color) {
   return model;
 }
 
+Model FarCrag(Color rock) {
+  Model model;
+  model.Lathe({}, {{4.2F, 0}, {2.6F, 5}, {0, 7}}, rock, 5).Roughen(0.6F).Mottle(0.1F);
+  return model;
+}
+
 Model FarRock(Color rock, Color top) {
   Model model;
   model.Lathe({}, {{4.6F, 0}, {3.4F, 7}}, rock, 5).Paint(engine::kUp, top).Roughen(0.5F);

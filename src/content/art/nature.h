@@ -25,6 +25,7 @@ Model Toadstool(Color cap);
 // For the far wilds.
 Model FarPine(Color color);
 Model FarOak(Color color);
+Model FarCrag(Color rock);
 Model FarRock(Color rock, Color top);
 
 // Small enough to walk through.

@@ -22,7 +22,7 @@ Biome Cave(Color rock, const Terrain& drifts, const std::vector<Model>& lining, 
       .tall = {Crag(rock.Shaded(0.9F)), Crag(rock.Shaded(0.7F))},
       .spacing = 5,
       .low = {Boulder(rock), Boulder(rock.Shaded(1.2F)), Boulder(rock.Shaded(0.8F)), Stalagmite(rock.Shaded(1.3F))},
-      .distant = {FarRock(rock.Shaded(0.6F), rock.Shaded(0.5F))},
+      .distant = {FarCrag(rock.Shaded(0.8F)), FarCrag(rock.Shaded(0.65F))},
       .clutter = {pebbles, Blotch(rock.Shaded(0.75F), 0.8F), Blotch(rock.Shaded(1.12F), 0.5F)},
       .clumps = {pebbles, pebbles, small}};
   cave.low.insert(cave.low.end(), lining.begin(), lining.end());

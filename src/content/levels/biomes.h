@@ -17,7 +17,8 @@ struct Biome {
   const Terrain& drifts;
   const Terrain& road;
 
-  /// Fills the wilds, about `spacing` apart; `low` lines their edge and stands in wherever the view must stay free.
+  /// Fills the wilds, about `spacing` apart, and begins with the widest. `low` lines their edge and stands in wherever
+  /// the view must stay free.
   std::vector<Model> tall;
   float spacing = 5;
   std::vector<Model> low;

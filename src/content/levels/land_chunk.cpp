@@ -44,6 +44,13 @@ float PatchDistance(const LandPlan::Patch& patch, Vec3 point) {
   return at_edge ? distance + patch.terrain->wobble * Swell(point * 2.3F) : distance;
 }
 
+/// How far a model reaches from its origin, about.
+float Girth(const Model& model) {
+  float reach = 0;
+  for (const engine::Face& face : model.Faces()) reach = std::max({reach, std::abs(face.a.x), std::abs(face.a.z)});
+  return reach;
+}
+
 /// Cuts off the part of a small convex polygon where `distance` is below `level`, and returns that part.
 template <class Field>
 std::vector<Vec3> CutOut(std::vector<Vec3>& polygon, Field distance, float level) {
@@ -140,11 +147,16 @@ Mesh LandChunk::Ground() {
 
 Mesh LandChunk::Wilds() {
   ForEachSpot(plan_.BiomeAt(corner_).spacing, 0.35F, 2, [this](Vec3 at, Random& chance) {
-    if (HasRoomForTall(at)) Scatter(chance.Pick(plan_.BiomeAt(at).tall), at, chance);
+    // Where a cliff has no room, a tree may.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const Model& model = chance.Pick(plan_.BiomeAt(at).tall);
+      if (HasRoomForTall(at, Girth(model))) return Scatter(model, at, chance);
+    }
   });
-  ForEachSpot(2.9F, 0.35F, 3, [this](Vec3 at, Random& chance) {
+  const float widest = Girth(plan_.BiomeAt(corner_).tall.front());
+  ForEachSpot(2.9F, 0.35F, 3, [&](Vec3 at, Random& chance) {
     const float depth = plan_.open.Distance(at);
-    const bool edge = depth > 0.9F && (depth < 3 || (!HasRoomForTall(at) && chance.Value() < 0.6F));
+    const bool edge = depth > 0.9F && (depth < 3 || (!HasRoomForTall(at, widest) && chance.Value() < 0.6F));
     if (edge && plan_.bare.Distance(at) > 1) Scatter(chance.Pick(plan_.BiomeAt(at).low), at, chance);
   });
   Illuminate();
@@ -238,8 +250,7 @@ bool LandChunk::IsUncovered(Vec3 at, const Patch* under) const {
 }
 
 // Anything tall just south of open ground would hide whoever stands there.
-bool LandChunk::HasRoomForTall(Vec3 at) const {
-  const float girth = plan_.BiomeAt(at).spacing * 0.55F;
+bool LandChunk::HasRoomForTall(Vec3 at, float girth) const {
   return plan_.open.Distance(at) > girth && plan_.open.Distance(at + At(0, 4.5F)) > girth &&
          plan_.bare.Distance(at) > girth && plan_.bare.Distance(at + At(0, 3)) > girth;
 }

@@ -41,7 +41,7 @@ class LandChunk {
 
   /// Whether no patch lies there on top of `under`, or none at all for null.
   bool IsUncovered(Vec3 at, const Patch* under) const;
-  bool HasRoomForTall(Vec3 at) const;
+  bool HasRoomForTall(Vec3 at, float girth) const;
 
   /// Visits the points of a grid, each nudged by up to `nudge` of the spacing.
   template <class Visit>

@@ -96,7 +96,7 @@ void AddRails(Layout& layout, game::GameSceneUnderground& scene) {
 void BuildMine(Object& root) {
   auto& scene = AddController<game::GameSceneUnderground>(root);
   Layout layout(root, scene, game::World::Second, biomes::Bedrock());
-  layout.land.extent = Between(At(-140, -80), At(140, DoorNorth(kStages) + 120));
+  layout.land.extent = Between(At(-180, -60), At(180, DoorNorth(kStages) + 120));
   Light(root);
   AddHall(layout, scene);
   int nests = 0;

@@ -154,16 +154,16 @@ Object& AddLandingMat(Object& vehicle, Vec3 at) {
 Object& AddGhost(game::Building& building, const Mesh& mesh) {
   Object& ghost = Show(building.Owner(), "ghost", mesh);
   auto& view = ghost.Require<engine::MeshView>();
-  view.tint = Color::Hex(0xd8f2ff, 0.5F);
-  view.flash = 0.45F;
+  view.tint = {0.75F, 1.15F, 1.9F, 0.62F};
+  view.flash = 0.3F;
   building.HideObjects.emplace_back(ghost);
   return ghost;
 }
 
 void AddRaisingDust(Object& model, float radius) {
-  effects::Add(model, effects::Dust(radius, 18));
-  effects::Add(model, effects::Chips(kWoodLight, 10), 2.0F * engine::kUp).style.speed = 12;
-  effects::Add(model, effects::Sparks(kGold, 12), 3.0F * engine::kUp).style.life = 0.6F;
+  effects::Add(model, effects::Dust(1.7F * radius, 22));
+  effects::Add(model, effects::Chips(kWoodLight, 10), 4.5F * engine::kUp).style.speed = 12;
+  effects::Add(model, effects::Sparks(kGold, 12), 5.5F * engine::kUp).style.life = 0.6F;
 }
 
 Object& Erect(game::Building& building, const Look& look) {
@@ -181,7 +181,10 @@ Object& Erect(game::Building& building, const Look& look) {
 
   Object& no_power = AddIconSign(thing, {0, 6.5F, 0}, icons::Bolt());
   ui::Picture(no_power, icons::Cross(), ui::At(34, -34, 64, 64), ui::kScarlet);
-  effects::Add(no_power, effects::Sparks(kIce, 14), -1.5F * engine::kUp).style.life = 0.6F;
+  effects::ParticleStyle short_circuit = effects::Sparks(kIce, 16);
+  short_circuit.life = 0.6F;
+  short_circuit.size = 0.6F;
+  effects::Add(no_power, short_circuit);
   building.NoEnergy = no_power;
   return model;
 }
