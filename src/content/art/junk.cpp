@@ -9,7 +9,8 @@ using namespace palette;
 
 Model Tyre() {
   Model model;
-  model.Lathe({}, {{0.7F, 0}, {0.7F, 0.38F}, {0.35F, 0.38F}, {0.35F, 0.1F}}, kInk.Shaded(1.4F), 7);
+  model.Lathe({}, {{0.62F, 0}, {0.72F, 0.2F}, {0.58F, 0.38F}}, kInk.Shaded(1.9F), 7);
+  model.Cone({0, 0.39F, 0}, 0.34F, 0.01F, kInk.Shaded(0.6F), 7);
   return model;
 }
 

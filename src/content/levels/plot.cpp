@@ -47,7 +47,8 @@ void AddPlot(Object& parent, Object& building, Vec3 pad, const Biome& biome) {
 
   Model earth;
   earth.Polygon(Oval(reach, kPlotWidth / 2, 0.07F, chance), biome.road.color).Mottle(0.015F);
-  earth.Polygon(Oval(reach, kPlotWidth / 2 + 0.35F, 0.055F, chance), biome.road.rim);
+  earth.Polygon(Oval(reach, kPlotWidth / 2 + 0.35F, 0.055F, chance),
+                engine::Lerp(biome.road.color, biome.road.rim, 0.4F));
   for (int i = 0; i < kSpots; ++i) {
     const Vec3 spot = reach / 2.0F + Spiral(i, kSpots) * Vec3(0.36F * kPlotWidth, 0, 0.68F * kPlotWidth);
     earth.Add(chance.Pick(biome.road.litter.models), spot + 0.05F * engine::kUp)

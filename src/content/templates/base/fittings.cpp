@@ -154,7 +154,7 @@ Object& AddLandingMat(Object& vehicle, Vec3 at) {
 Object& AddGhost(game::Building& building, const Mesh& mesh) {
   Object& ghost = Show(building.Owner(), "ghost", mesh);
   auto& view = ghost.Require<engine::MeshView>();
-  view.tint = {0.75F, 1.15F, 1.9F, 0.62F};
+  view.tint = {0.7F, 1.55F, 3.2F, 0.6F};
   view.flash = 0.3F;
   building.HideObjects.emplace_back(ghost);
   return ghost;
@@ -183,7 +183,8 @@ Object& Erect(game::Building& building, const Look& look) {
   ui::Picture(no_power, icons::Cross(), ui::At(34, -34, 64, 64), ui::kScarlet);
   effects::ParticleStyle short_circuit = effects::Sparks(kIce, 16);
   short_circuit.life = 0.6F;
-  short_circuit.size = 0.6F;
+  short_circuit.size = 1.1F;
+  short_circuit.speed = 16;
   effects::Add(no_power, short_circuit);
   building.NoEnergy = no_power;
   return model;

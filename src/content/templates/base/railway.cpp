@@ -74,7 +74,6 @@ game::TrainTrack& AddRail(Object& parent, const Stretch& stretch, Line line) {
   const Mesh mesh = Rails(engine::Distance(stretch.from, stretch.to), line);
   rail.city = line == Line::kSurface;
   rail.track = Hidden(Show(thing, "rails", mesh));
-  AddRaisingDust(*rail.track, 3.5F);
   AddGhost(rail, mesh);
   AddDropPoint(rail, AddPad(thing, kRailPadDistance).LocalPosition(), stretch.resource);
   if (line == Line::kMine) {
