@@ -106,6 +106,17 @@ TEST_F(BoxTest, BossBoxOpensInBattleAndGivesThePartAndTheChest) {
   EXPECT_TRUE(All<BossBox>().empty());
 }
 
+TEST_F(BoxTest, AQuitBetweenABossBoxsPartAndItsChestKeepsTheCards) {
+  BootBare();
+  BossBox& box = BossBoxTemplate({.cards = {RewardType::CardGray, RewardType::Gold}, .gold = 50}, 3).Spawn({-10, 0, 0});
+  box.TrainPart = tokens::TrainPart(1);
+  Visit(box, 2);
+  ASSERT_TRUE(Game().TrainParts[1] && !Menu().RewardedChestUI->IsActive());
+  Restart();
+  EXPECT_EQ(Game().weaponCharacteristics[3].CardHave, 1);
+  EXPECT_EQ(Game().Coins.Value(), 50);
+}
+
 TEST_F(BoxTest, DistantLootComesWhenCalledAndEveryKindReachesItsCounter) {
   BootBare();
   const Vec3 far{-40, 1, 0};

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/rewards/purchase_chest.h"
 #include "screens/rewards/reward_cards.h"
 #include "screens/rewards/reward_one_place_ui.h"
 #include "screens/rewards/rewarded_chest_ui.h"
@@ -59,6 +60,29 @@ TEST_F(Chests, AChestIsBoughtDealsItsCardsAndCanBeSkippedWithoutLoss) {
   EXPECT_EQ(CardsHeld(), 2 * cards);
   EXPECT_EQ(Game().Coins.Value(), 2 * Shop().gray->Gold);
   EXPECT_EQ(Game().Diamond.Value(), 0);
+}
+
+TEST_F(Chests, AQuitAtAnyMomentOfARevealGrantsEveryCardOnce) {
+  const int cards = std::ssize(Shop().gray->Rewarded) - 1;
+  const int gold = Shop().gray->Gold;
+  int bought = 0;
+  for (const float seconds : {0.0F, 1.4F, 1.7F, 2.5F, 4.0F, 15.0F}) {
+    SCOPED_TRACE(seconds);
+    Game().Diamond.Set(30);
+    Shop().BuyChest();
+    ++bought;
+    RunFor(seconds);
+    Restart();
+    EXPECT_EQ(CardsHeld(), bought * cards);
+    EXPECT_EQ(Game().Coins.Value(), bought * gold);
+    EXPECT_EQ(Game().Diamond.Value(), 0);
+  }
+}
+
+TEST_F(Chests, AQuitBeforeAResourceChestIsOpenGrantsItsCards) {
+  Menu().PurchaseChest->Reward(PurchaseChest::kBlue);
+  Restart();
+  EXPECT_GT(Game().Board.Value() + Game().Gear.Value() + Game().Food.Value(), 0);
 }
 
 TEST_F(Chests, ALockedChestGivesAllCardsToItsWeaponAndPaysItsDiamonds) {

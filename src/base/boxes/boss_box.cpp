@@ -17,12 +17,18 @@ constexpr int kPartPower = 300;
 
 }  // namespace
 
+void BossBox::WhenQuitting() {
+  if (std::exchange(chest_owed_, false)) rewardChest->Unpack().GrantFrom(0, lockType);
+}
+
 Routine BossBox::Opened() {
   TutorAfter(kTutorDelay);
   Open();
   co_await engine::Seconds{kLidSeconds};
   TrainPart.Spawn(Position()).Drop(1, kPartPower);
+  chest_owed_ = true;
   co_await engine::Seconds{kChestDelay};
+  chest_owed_ = false;
   Menu().RewardedChestUI->ShowRewarded(*rewardChest, lockType);
   Owner().Destroy();
 }

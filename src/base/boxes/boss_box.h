@@ -21,7 +21,10 @@ class BossBox final : public WorldBox {
   bool OpensInBattle() const override { return true; }
 
  private:
+  void WhenQuitting() override;
   engine::Routine Opened();
+
+  bool chest_owed_ = false;  // With the part saved as found, this boss never comes back.
 };
 
 }  // namespace game

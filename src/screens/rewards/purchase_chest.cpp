@@ -32,6 +32,7 @@ void PurchaseChest::Reward(int type) {
   Show();
   chestType = type;
   dealt_ = false;
+  cards_owed_ = kCardCount;
   chests.at(type)->SetActive(true);
   WinRewardUI->ShowReward(type);
   chests[type]->SetInt("state", 1);
@@ -57,7 +58,12 @@ void PurchaseChest::HideInternal() {
   get->SetActive(false);
 }
 
+void PurchaseChest::WhenQuitting() {
+  while (cards_owed_ > 0) DrawCard();
+}
+
 void PurchaseChest::DrawCard() {
+  --cards_owed_;
   const int kind = chestType == kGray ? engine::Chance().Range(0, kGrayKinds)
                                       : engine::Chance().Range(kGrayKinds, static_cast<int>(kKinds.size()));
   const int amount = RewardPresentStarter->AmountOf(kKinds[kind]) / kCardCount;

@@ -37,6 +37,7 @@ class PurchaseChest : public UIForm {
  private:
   void ShowInternal() override;
   void HideInternal() override;
+  void WhenQuitting() override;
 
   void DrawCard();
   engine::Routine DealCards();
@@ -45,6 +46,7 @@ class PurchaseChest : public UIForm {
   engine::Ref<game::RewardPresentStarter> RewardPresentStarter;
   engine::Vec3 start{};
   bool dealt_ = false;
+  int cards_owed_ = 0;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ class RewardedChestUI;
 
 enum class RewardType { CardGray, CardBlue, CardPurp, Gold, SkillParts, Diamonds };
 
+constexpr bool IsWeaponCard(RewardType type) { return type <= RewardType::CardPurp; }
+
 /// The index of a chest's model.
 enum class ChestType { one, two, three, four, five };
 
@@ -22,6 +24,16 @@ class RewardChest : public engine::Component {
     int skill_parts = 0;
     int diamonds = 0;
     ChestType type = ChestType::one;
+
+    /// The weapon that a weapon card goes to: the lock type, or with 0 one of the card's colour, by chance.
+    int DrawWeapon(std::size_t card, int lock_type) const;
+
+    /// The sum on a card that is no weapon card, and its payment.
+    int AmountOf(std::size_t card) const;
+    void PayAmount(std::size_t card) const;
+
+    /// Grants that card and all after it, without showing them.
+    void GrantFrom(std::size_t card, int lock_type) const;
   };
 
   std::vector<RewardType> Rewarded;  // One for each card, in the order they are dealt.

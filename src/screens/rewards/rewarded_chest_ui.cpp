@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr int kWeaponsPerColour = 2;
 constexpr float kPopSeconds = 0.5F;
 constexpr float kPopGap = 0.1F;
 
@@ -25,6 +24,7 @@ void RewardedChestUI::ShowRewarded(const RewardChest& chest, int lType) {
   curChest = chest.Unpack();
   lockType = lType;
   dealt_ = false;
+  granted_ = 0;
   Show();
   ChestModel().SetActive(true);
   ChestModel().SetInt("state", 1);
@@ -70,6 +70,8 @@ void RewardedChestUI::HideInternal() {
 
 void RewardedChestUI::EachFrame() { ChestModel().SetInt("state", 1); }
 
+void RewardedChestUI::WhenQuitting() { curChest.GrantFrom(std::exchange(granted_, curChest.cards.size()), lockType); }
+
 engine::Animator& RewardedChestUI::ChestModel() const { return *chests.at(static_cast<std::size_t>(curChest.type)); }
 
 void RewardedChestUI::HideChestModels() {
@@ -77,11 +79,6 @@ void RewardedChestUI::HideChestModels() {
     chest->SetInt("state", 0);
     chest->SetActive(false);
   }
-}
-
-int RewardedChestUI::DrawWeapon(RewardType type) const {
-  if (lockType != 0) return lockType;
-  return static_cast<int>(type) * kWeaponsPerColour + engine::Chance().Range(0, kWeaponsPerColour);
 }
 
 void RewardedChestUI::ShowLook(int look, const engine::Sprite& picture) {
@@ -92,6 +89,7 @@ void RewardedChestUI::ShowLook(int look, const engine::Sprite& picture) {
 engine::Routine RewardedChestUI::DealWeaponCard(int weapon, engine::Ref<RewardCard> slot) {
   ShowLook(weapon, weapon_pictures_.at(weapon));
   ++SLS::Data().Game.weaponCharacteristics.at(weapon).CardHave;
+  ++granted_;
   showCard->Count->text = slot->Count->text = "";
   slot->Bg->SetActive(true);
   const engine::RoutineHandle growing = StartRoutine(showCard->Grow(/*overshoot=*/true, /*real_time=*/false));
@@ -103,24 +101,17 @@ engine::Routine RewardedChestUI::DealWeaponCard(int weapon, engine::Ref<RewardCa
   slot->SetActive(true);
 }
 
-engine::Routine RewardedChestUI::DealAmount(RewardType type, engine::Ref<RewardCard> slot) {
-  int amount = curChest.skill_parts;
-  StoredValue<int>* stock = nullptr;  // Nothing counts skill parts.
-  if (type == RewardType::Gold) {
-    amount = curChest.gold;
-    stock = &SLS::Data().Game.Coins;
-    ShowLook(MoveRewardCard::kGoldLook, slot->Image->sprite = gold);
-  } else if (type == RewardType::Diamonds) {
-    amount = curChest.diamonds;
-    stock = &SLS::Data().Game.Diamond;
-    ShowLook(MoveRewardCard::kDiamondsLook, slot->Image->sprite = diamond);
-  }
-  showCard->Count->SetNumber(amount);
-  slot->Count->SetNumber(amount);
+engine::Routine RewardedChestUI::DealAmount(std::size_t card, engine::Ref<RewardCard> slot) {
+  const RewardType type = curChest.cards.at(card);
+  if (type == RewardType::Gold) ShowLook(MoveRewardCard::kGoldLook, slot->Image->sprite = gold);
+  if (type == RewardType::Diamonds) ShowLook(MoveRewardCard::kDiamondsLook, slot->Image->sprite = diamond);
+  showCard->Count->SetNumber(curChest.AmountOf(card));
+  slot->Count->SetNumber(curChest.AmountOf(card));
   slot->Bg->SetActive(false);
   const engine::RoutineHandle growing = StartRoutine(showCard->Grow(/*overshoot=*/false, /*real_time=*/false));
   co_await engine::EndOf{growing};
-  if (stock) stock->Add(amount);
+  curChest.PayAmount(card);
+  ++granted_;
   slot->SetActive(true);
 }
 
@@ -142,10 +133,9 @@ engine::Routine RewardedChestUI::Reveal() {
   for (std::size_t n = 0; n < curChest.cards.size(); ++n) {
     for (const auto& look : showCard->Bg) look->SetActive(false);
     showCard->Owner().SetPosition(showCardShowpos->Position());
-    const RewardType type = curChest.cards[n];
-    const engine::RoutineHandle dealing = type <= RewardType::CardPurp
-                                              ? StartRoutine(DealWeaponCard(DrawWeapon(type), cards.at(n)))
-                                              : StartRoutine(DealAmount(type, cards.at(n)));
+    const engine::RoutineHandle dealing =
+        IsWeaponCard(curChest.cards[n]) ? StartRoutine(DealWeaponCard(curChest.DrawWeapon(n, lockType), cards.at(n)))
+                                        : StartRoutine(DealAmount(n, cards.at(n)));
     co_await engine::EndOf{dealing};
     co_await engine::Seconds{showSpeed};
   }

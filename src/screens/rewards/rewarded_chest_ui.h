@@ -41,13 +41,13 @@ class RewardedChestUI : public UIForm {
   void ShowInternal() override;
   void HideInternal() override;
   void EachFrame() override;
+  void WhenQuitting() override;
 
   engine::Animator& ChestModel() const;
   void HideChestModels();
-  int DrawWeapon(RewardType type) const;
   void ShowLook(int look, const engine::Sprite& picture);
   engine::Routine DealWeaponCard(int weapon, engine::Ref<RewardCard> slot);
-  engine::Routine DealAmount(RewardType type, engine::Ref<RewardCard> slot);
+  engine::Routine DealAmount(std::size_t card, engine::Ref<RewardCard> slot);
   void FinishReveal();
   engine::Routine Reveal();
   engine::Routine PopCards();
@@ -56,6 +56,7 @@ class RewardedChestUI : public UIForm {
   int lockType = 0;
   float showSpeed = kCardInterval;
   bool dealt_ = false;
+  std::size_t granted_ = 0;                      // The cards of `curChest` that the save holds.
   std::vector<engine::Sprite> weapon_pictures_;  // Kept while gold or diamonds borrow a look.
 };
 
