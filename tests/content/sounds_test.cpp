@@ -23,9 +23,13 @@ double Loudness(std::span<const float> samples) {
 
 TEST(Sounds, EachEffectIsItsOwnAudibleAndFreeOfClippingAndClicks) {
   std::set<std::vector<float>> heard;
-  for (int sound = 0; sound < game::kSoundCount; ++sound) {
-    SCOPED_TRACE(sound);
-    const std::vector<float> samples = content::EffectClip(static_cast<game::SoundCollection>(sound)).Samples();
+  std::vector<SoundClip> clips;
+  for (int i = 0; i < game::kSoundCount; ++i)
+    clips.push_back(content::EffectClip(static_cast<game::SoundCollection>(i)));
+  for (int i = 0; i < content::kNoiseCount; ++i) clips.push_back(content::NoiseClip(static_cast<content::Noise>(i)));
+  for (const SoundClip& clip : clips) {
+    SCOPED_TRACE(heard.size());
+    const std::vector<float> samples = clip.Samples();
     EXPECT_THAT(Loudness(samples), AllOf(Gt(0.01), Lt(0.25)));
     EXPECT_LT(Peak(samples), 0.7F);
     EXPECT_LT(std::abs(samples.front()), 0.002F);

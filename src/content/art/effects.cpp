@@ -77,6 +77,21 @@ ParticleStyle Dust(float radius, int count) {
           .shape = ParticleShape::kBall};
 }
 
+ParticleStyle Ghost(float size) {
+  return {.burst = 7,
+          .life = 0.5F,
+          .speed = 9 * size,
+          .spread = 85,
+          .radius = 0.5F * size,
+          .gravity = -12,
+          .drag = 5,
+          .size = 1.1F * size,
+          .color = engine::kWhite,
+          .end_color = palette::kCrystal,
+          .shape = ParticleShape::kBall,
+          .glows = true};
+}
+
 ParticleStyle MuzzleFlash() {
   return {.burst = 5,
           .life = 0.1F,

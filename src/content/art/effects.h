@@ -11,7 +11,8 @@ using engine::ParticleStyle;
 ParticleStyle Chips(Color color, int count = 8);
 ParticleStyle Sparks(Color color, int count = 10);
 ParticleStyle Dust(float radius, int count = 12);
-ParticleStyle MuzzleFlash();  // Along z.
+ParticleStyle Ghost(float size);  // What leaves the undead as they fall.
+ParticleStyle MuzzleFlash();      // Along z.
 
 // Loops.
 ParticleStyle Smoke(Color color, float size = 1);

@@ -185,7 +185,59 @@ void Thank(Track& track) {
              {0.74F, 240, 330, 850, 0, 0}});
 }
 
+/// Swells and dies away, so that one after another they run together.
+Tone Gust(synth::Sweep lowpass, float highpass, float length) {
+  return {.wave = kNoise,
+          .length = length,
+          .attack = length / 5,
+          .decay = length / 2,
+          .lowpass = lowpass,
+          .highpass = highpass};
+}
+
+void Roar(Track& track) {
+  track.Play(0, Gust({1300, 420}, 50, 0.55F));
+  for (const float at : {0.07F, 0.16F, 0.21F, 0.34F}) track.Play(at, Rush({6000}, 0.02F, 0.18F, 1500));
+}
+
+void Hiss(Track& track) {
+  track.Play(0, Gust({11000, 6000}, 3200, 0.55F));
+  float at = 0.03F;
+  for (const int note : {103, 98, 107, 100}) {
+    Strike(track, at, synth::PitchOf(note), 0.2F, {1, 2.4F}, 0.22F);
+    at += 0.08F;
+  }
+}
+
+void Bark(Track& track) {
+  track.Say({{0, 260, 400, 900, 0, 0},
+             {0.025F, 430, 800, 1400, 1, 0.5F},
+             {0.09F, 360, 700, 1150, 0.9F, 0.5F},
+             {0.17F, 210, 380, 800, 0, 0}});
+}
+
+void Swipe(Track& track) {
+  track.Play(0, Rush({3000, 500}, 0.22F, 1.4F));
+  track.Play(0, Thump(170, 0.25F));
+}
+
+void Quake(Track& track) {
+  track.Play(0, Thump(95, 0.6F));
+  track.Play(0, Rush({900, 90}, 0.85F, 3, 30));
+  for (const float at : {0.0F, 0.17F, 0.29F}) Knock(track, at, 210 + 300 * at, 0.35F - at);
+}
+
 }  // namespace
+
+SoundClip NoiseClip(Noise noise) {
+  using enum Noise;
+  static const std::map<Noise, SoundClip> clips{
+      {kFlame, Effect(0.56F, 0.24F, Roar)},  {kFrost, Effect(0.56F, 0.16F, Hiss)},
+      {kBark, Effect(0.18F, 0.24F, Bark)},   {kSwipe, Effect(0.26F, 0.42F, Swipe)},
+      {kQuake, Effect(0.86F, 0.58F, Quake)}, {kCannon, Shot(0.4F, 0.42F, 120, 1500)},
+  };
+  return clips.at(noise);
+}
 
 SoundClip EffectClip(game::SoundCollection sound) {
   using enum game::SoundCollection;

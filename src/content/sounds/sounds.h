@@ -10,6 +10,12 @@ namespace content {
 
 engine::SoundClip EffectClip(game::SoundCollection sound);
 
+/// Sounds that no rule asks for. A `Voice` plays them.
+enum class Noise { kFlame, kFrost, kBark, kSwipe, kQuake, kCannon };
+inline constexpr int kNoiseCount = static_cast<int>(Noise::kCannon) + 1;
+
+engine::SoundClip NoiseClip(Noise noise);
+
 /// Each loops without a seam.
 std::vector<engine::SoundClip> Tunes(game::MusicMode mode);
 

@@ -51,6 +51,7 @@ Clip Shot() {
       .Hold("left_arm", {-20, 0, -35})
       .Hold("left_leg", {-14, 0, -6})
       .Hold("right_leg", {14, 0, 6})
+      .Mark(0.04F, "Aim")
       .Mark(kFires, "Shoot");
 }
 

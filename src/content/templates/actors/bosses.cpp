@@ -2,6 +2,7 @@
 
 #include "base/boxes/boss_box.h"
 #include "content/art/effects.h"
+#include "content/sounds/voice.h"
 #include "content/templates/actors/boss_models.h"
 #include "content/templates/actors/boss_moves.h"
 #include "content/templates/actors/overheads.h"
@@ -112,13 +113,23 @@ void Animate(BossBase& boss, EnemyLooks& looks, float scale, bool gunner) {
   const auto on = [&](const char* event, const engine::ParticleStyle& style, Vec3 at) {
     animator.On(event, effects::Add(object, effects::Waiting(style), at), &engine::Particles::Play);
   };
-  engine::ParticleStyle shock = effects::Dust(kJumpRadius * 0.6F, 36);
-  shock.size = 1.8F;
+  engine::ParticleStyle shock = effects::Dust(kJumpRadius * 0.6F, 70);
+  shock.speed = kJumpRadius * 3;
+  shock.size = 2.4F;
+  engine::ParticleStyle rubble = effects::Chips(kSoil, 24);
+  rubble.radius = kJumpRadius * 0.5F;
+  rubble.speed = 14;
+  rubble.size = 0.9F;
   engine::ParticleStyle embers = effects::Flames(scale * 0.8F);
   embers.loop = false;
   on("Hit", effects::Dust(1.4F, 8), {0, 0.3F, 2 * scale});
   on("JumpAttak", shock, {});
+  on("JumpAttak", rubble, {});
   on("Kindle", embers, {0, 3.7F * scale, 0});
+
+  animator.On("Hit", object.Add<Voice>(Noise::kSwipe), &Voice::Play);
+  animator.On("JumpAttak", object.Add<Voice>(Noise::kQuake), &Voice::Play);
+  animator.On("MasUpShoot", object.Add<Voice>(Noise::kFlame), &Voice::Play);
 
   Object& warning = AddWarning(object);
   animator.On("Crouch", [&warning] { warning.SetActive(true); });
@@ -138,11 +149,19 @@ void AddGun(BossBase& boss, const Figure& figure, const Character& character, in
   boss.weapon = gun;
   boss.AttakeDistance = gunnery.range;
 
+  engine::ParticleStyle charge = effects::Crackle(0.5F);
+  charge.loop = false;
+  charge.duration = 0.7F;
+  charge.rate = 60;
+  charge.end_color = gunnery.shot;
+  boss.Animator->On("Aim", effects::Add(object, effects::Waiting(charge), {0, 0, 1.8F}), &engine::Particles::Play);
+
   const bool flames = character.series.front() == Fire;
   boss.fire = effects::Add(
       object, effects::Waiting(flames ? projectiles::Jet(game::SpecialType::fire) : effects::MuzzleFlash()),
       {0, 0, 1.8F});
   if (flames) boss.fire->Owner().SetLocalScale(1.2F / character.scale);
+  boss.Animator->On("Shoot", object.Add<Voice>(flames ? Noise::kFlame : Noise::kCannon), &Voice::Play);
 }
 
 void Embody(BossBase& boss, const Recipe& recipe, const Generation& generation = kGenerations.front()) {
@@ -167,8 +186,8 @@ void Embody(BossBase& boss, const Recipe& recipe, const Generation& generation =
   game::HpBar& bar = AddHealthBar(boss.Owner(), 4.5F * scale + 1, kRed, 110 * scale);
   boss.Fill = bar.fill;
   looks.trappings.emplace_back(bar.Owner());
-  if (character.gun.range > 0) AddGun(boss, figure, character, recipe.numbers.shot);
   Animate(boss, looks, scale, character.gun.range > 0);
+  if (character.gun.range > 0) AddGun(boss, figure, character, recipe.numbers.shot);
 }
 
 void BuildSingle(Object& object, const Recipe& recipe) {

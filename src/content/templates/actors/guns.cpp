@@ -36,13 +36,13 @@ const GunLook& LookOf(int gun) {
 
 void LoadBullets(game::Weapon& weapon, Color color, float size, SoundCollection sound) {
   weapon.bullets = {projectiles::Tracer(color, size)};
-  weapon.shell = projectiles::Discharge(size, /*casing=*/true);
+  weapon.shell = projectiles::Discharge(size);
   weapon.SoundCollection = sound;
 }
 
 void LoadJet(game::Weapon& weapon, SpecialType type) {
   weapon.bullets = {projectiles::Splash(type)};
-  weapon.shell = projectiles::Discharge(0, /*casing=*/false);
+  weapon.shell = projectiles::Puff(type);
   weapon.SplashParticle = effects::Add(*weapon.shellPos, projectiles::Jet(type)).Owner();
   weapon.SplashParticle->SetActive(false);
 }

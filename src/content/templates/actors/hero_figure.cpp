@@ -19,8 +19,12 @@ constexpr float kShotSeconds = 0.4F;
 
 FigureModel DressHero() {
   FigureModel model = Dress({});
-  Model hat = hats::Straw();
-  model.head.Add(hat, {0, 0.12F, 0.1F}).Turn({-12, 0, 0});
+  // A narrow brim, pushed back: from above a wide one hides the whole man.
+  Model hat;
+  hat.Lathe({}, {{0.92F, 0}, {0.62F, 0.12F}, {0.52F, 0.46F}, {0.34F, 0.56F}}, kGold, 10);
+  hat.Lathe({0, 0.12F, 0}, {{0.65F, 0}, {0.6F, 0.16F}}, kRed, 10);
+  model.head.Add(hat, {0, 1.16F, -0.06F}).Turn({-14, 0, 0});
+  model.torso.Block({0, 1.08F, 0}, {1, 0.2F, 0.92F}, kCream);
   model.torso.Box({0, 0.5F, 0}, {0.78F, 0.6F, 0.84F}, kDenim);
   model.torso.Box({0.3F, 0.98F, 0}, {0.18F, 0.5F, 0.84F}, kDenim).MirrorX();
   model.torso.Decal({0.3F, 0.72F, 0.44F}, {0.14F, 0.14F}, kGold).MirrorX();

@@ -2,6 +2,8 @@
 
 #include "content/art/effects.h"
 #include "content/art/palette.h"
+#include "content/sounds/voice.h"
+#include "content/templates/actors/reactions.h"
 #include "core/helpers/auto_destroy.h"
 #include "core/level/layers.h"
 #include "engine/graphics/mesh_view.h"
@@ -87,6 +89,19 @@ ParticleStyle Casing() {
           .spin = 900};
 }
 
+/// The sparks of a hit fly on the way that the bullet went; a heavier one throws more.
+Template<> Impact(Color color, float size) {
+  return {"Impact", [=](Object& object) {
+            ParticleStyle sparks = effects::Sparks(color, static_cast<int>(5 * size * size));
+            sparks.direction = engine::kForward;
+            sparks.spread = 75;
+            sparks.speed *= size;
+            sparks.size *= 1.5F * size;
+            object.Add<game::AutoDestroy>(2 * sparks.life);
+            object.Add<engine::Particles>(sparks);
+          }};
+}
+
 Object& AddPuddle(Object& parent) {
   static const Mesh mesh = [] {
     Model model;
@@ -105,6 +120,8 @@ Object& AddPuddle(Object& parent) {
 
 Template<game::Bullet> Tracer(Color color, float size) {
   return {"Bullet", [=](Object& object) {
+            object.Add<Cue>([&object] { return object.IsDoomed(); },
+                            [=, &object] { Impact(color, size).Spawn(object.Position(), object.Rotation()); });
             MakeShot<game::Bullet>(object, game::layers::kBullet, 0.6F, kShotSeconds);
             ShowGlowing(object, StreakMesh(), color, size);
           }};
@@ -119,7 +136,7 @@ Template<game::Bullet> Splash(SpecialType type) {
 
 ParticleStyle Jet(SpecialType type) {
   const bool fire = type == SpecialType::fire;
-  return {.rate = 70,
+  return {.rate = 120,
           .loop = true,
           .life = 0.45F,
           .speed = 32,
@@ -127,7 +144,7 @@ ParticleStyle Jet(SpecialType type) {
           .spread = 8,
           .gravity = fire ? -8.0F : 3.0F,
           .drag = 1.6F,
-          .size = 0.55F,
+          .size = 0.7F,
           .end_size = 1.7F,
           .color = fire ? kLamplight : engine::kWhite,
           .end_color = fire ? Color::Hex(0xff4a1c) : kWater,
@@ -136,11 +153,19 @@ ParticleStyle Jet(SpecialType type) {
           .glows = true};
 }
 
-Template<> Discharge(float size, bool casing) {
+Template<> Puff(SpecialType type) {
+  return {"Puff", [type](Object& object) {
+            const Noise noise = type == SpecialType::fire ? Noise::kFlame : Noise::kFrost;
+            object.Add<game::AutoDestroy>(NoiseClip(noise).Length());
+            object.Add<Voice>(noise, Voice::kAtStart);
+          }};
+}
+
+Template<> Discharge(float size) {
   return {"Discharge", [=](Object& object) {
             object.Add<game::AutoDestroy>(Casing().life);
-            if (size > 0) effects::Add(object, effects::MuzzleFlash()).Owner().SetLocalScale(size);
-            if (casing) effects::Add(object, Casing(), {0, 0, -1});
+            effects::Add(object, effects::MuzzleFlash()).Owner().SetLocalScale(size);
+            effects::Add(object, Casing(), {0, 0, -1});
           }};
 }
 

@@ -18,8 +18,9 @@ engine::Template<game::Bullet> Splash(game::SpecialType type);
 /// A loop along z.
 engine::ParticleStyle Jet(game::SpecialType type);
 
-/// What a gun leaves at its muzzle: the flash, and a casing if it throws one.
-engine::Template<> Discharge(float size, bool casing);
+/// What a gun leaves at its muzzle: the flash and a casing, or the sound of a jet.
+engine::Template<> Discharge(float size);
+engine::Template<> Puff(game::SpecialType type);
 
 /// The enemies' shots.
 engine::Template<game::EnemyBullet> Glob(engine::Color color, float size);

@@ -82,6 +82,8 @@ void EnemyLooks::WeighDown() const {
 engine::Routine EnemyLooks::Decay() {
   for (const auto& trapping : trappings) trapping->SetActive(false);
   Flail();
+  const float size = model_->LocalScale().y;
+  effects::Add(Owner(), effects::Ghost(size), engine::kUp * 2.0F * size);
   for (float lying = 0; lying < kLyingSeconds && monster_; lying += engine::Clock::Delta()) {
     WeighDown();
     co_await engine::NextFrame{};
@@ -92,7 +94,7 @@ engine::Routine EnemyLooks::Decay() {
     limb->Sibling<engine::Collider>()->SetEnabled(false);
   }
   const Vec3 trunk = Owner().ToLocal(model_->Children().front()->Position());
-  effects::Add(Owner(), effects::Dust(model_->LocalScale().y, 6), trunk);
+  effects::Add(Owner(), effects::Dust(size, 6), trunk);
   std::vector<Vec3> scales;
   for (const auto& piece : model_->Children()) scales.push_back(piece->LocalScale());
   for (float t = 0; t < 1;) {

@@ -1,6 +1,7 @@
 #include "content/templates/actors/squad.h"
 
 #include "content/art/theme.h"
+#include "content/sounds/voice.h"
 #include "content/templates/actors/animals.h"
 #include "content/templates/actors/gun_moves.h"
 #include "content/templates/actors/guns.h"
@@ -123,6 +124,7 @@ game::PlayerDog& AddDog(Object& parent) {
   Enlist(dog, AddDogFigure(object), Friends().dog, 2.2F);
   object.Require<engine::Collider>().SetEnabled(false);
   dog.Agent->SetEnabled(false);
+  dog.Animator->On("FinishHit", object.Add<Voice>(Noise::kBark), &Voice::Play);
   object.Add<Signal>(*dog.Animator, "eating", [pet = engine::Ref(dog)] {
     return pet && pet->PlayerState == game::CharacterState::Eating && !pet->burger->IsActive();
   });
