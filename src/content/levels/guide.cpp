@@ -1,6 +1,9 @@
 #include "content/levels/guide.h"
 
+#include "content/art/icons.h"
 #include "content/art/palette.h"
+#include "content/art/theme.h"
+#include "content/levels/supply_guide.h"
 #include "core/level/game_scene.h"
 #include "engine/animation/clip_player.h"
 #include "engine/graphics/line_view.h"
@@ -13,21 +16,52 @@ namespace content {
 namespace {
 
 constexpr int kStepCount = static_cast<int>(game::TutorStep::FixGenerator) + 1;
+constexpr float kLineHeight = 0.35F;
 
-void BuildMarker(Object& marker) {
-  static const Mesh arrow = [] {
+/// A ring on the ground and, over it, an arrow that is drawn flat: from above, a solid one is only a lump.
+void AddPointer(Object& parent) {
+  static const Mesh ring = [] {
     Model model;
-    model.Lathe({}, {{0, 0}, {1.15F, 1.4F}, {0.5F, 1.4F}, {0.5F, 2.6F}}, palette::kGold, 6).Mottle(0.12F).Glow();
+    model.Box({0, 0.3F, 2.5F}, {1.05F, 0.02F, 0.3F}, palette::kGold).Glow().Around(16);
     return model.Build();
   }();
+  static const engine::SharedClip pulse = engine::Clip::Loop(0.9F).Scale("", {{0, engine::kOne}, {0.5F, Vec3(1.18F)}});
+  static const engine::SharedClip bob = engine::Clip::Loop(0.9F).Move("", {{0, {}}, {0.5F, {0, 1.6F, 0}}});
+  Object& circle = Show(parent, "ring", ring);
+  circle.Require<engine::MeshView>().casts_shadow = false;
+  circle.Add<engine::ClipPlayer>(pulse);
+  Object& sign = ui::WorldSign(parent, "arrow", {0, 5.5F, 0});
+  sign.Add<engine::ClipPlayer>(bob);
+  ui::Picture(sign, icons::Arrow(), ui::At(0, 0, 130, 130), ui::kYellow)
+      .Owner()
+      .SetLocalRotation(engine::Euler(0, 0, -90));
+}
+
+void BuildMarker(Object& marker) {
   marker.Add<game::Collectable>();
   // The marker is spawned lying flat.
   Object& upright = marker.AddChild("upright");
   upright.SetLocalRotation(engine::Euler(-90, 0, 0));
-  Object& pointer = Show(upright, "arrow", arrow, {0, 5, 0});
-  pointer.Require<engine::MeshView>().silhouette = true;
-  pointer.Add<engine::ClipPlayer>(
-      engine::Clip::Loop(0.9F).Move("", {{0, {}}, {0.5F, {0, 1.2F, 0}}}).Spin("", {0, 60, 0}));
+  AddPointer(upright);
+}
+
+engine::LineView& AddLine(Object& parent) {
+  auto& line = parent.AddChild("line").Add<engine::LineView>();
+  line.width = 1.1F;
+  line.color = engine::kWhite;
+  line.arrow_spacing = 1.8F;
+  line.arrow_speed = 3;
+  return line;
+}
+
+void AddSupplyGuide(Object& parent) {
+  auto& guide = parent.AddChild("supply guide").Add<SupplyGuide>();
+  guide.marker = guide.Owner().AddChild("marker");
+  guide.marker->SetActive(false);
+  AddPointer(*guide.marker);
+  guide.line = AddLine(guide.Owner());
+  guide.line->SetActive(false);
+  guide.line_height = kLineHeight;
 }
 
 }  // namespace
@@ -36,16 +70,11 @@ game::Tutor& AddTutor(Object& parent, game::GameScene& scene) {
   auto& guide = parent.AddChild("guide").Add<game::CollectableSpawner>();
   guide.Template = {"guide marker", BuildMarker};
   guide.Player = scene.Player->Owner();
-  guide.PathHeightOffset = 0.35F;
+  guide.PathHeightOffset = kLineHeight;
   guide.PathUpdateSpeed = 0.05F;
   guide.SetActive(false);
-
-  auto& line = guide.Owner().AddChild("line").Add<engine::LineView>();
-  line.width = 1.1F;
-  line.color = engine::kWhite;
-  line.arrow_spacing = 1.8F;
-  line.arrow_speed = 3;
-  guide.Path = line;
+  guide.Path = AddLine(guide.Owner());
+  AddSupplyGuide(parent);
 
   auto& tutor = parent.AddChild("tutor").Add<game::Tutor>();
   tutor.Steps.resize(kStepCount);

@@ -43,6 +43,12 @@ void QuestPanel::SheckQuest(int i) {
   if (i >= *goal) Tutor::Advance();
 }
 
+int QuestPanel::Shortfall() const {
+  const Tutor* tutor = Tutor::Current();
+  if (!tutor || !IsActive()) return 0;
+  return std::max(Goal(*tutor).value_or(0) - SLS::Data().Game.Stock(resource_).Value(), 0);
+}
+
 void QuestPanel::ShowInternal() {
   UIForm::ShowInternal();
   StoredValue<int>& stock = SLS::Data().Game.Stock(resource_);

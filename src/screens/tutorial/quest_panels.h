@@ -20,6 +20,9 @@ class QuestPanel : public UIForm {
 
   void SheckQuest(int i);
 
+  /// How much is still missing; 0 while the panel is hidden.
+  int Shortfall() const;
+
  protected:
   /// With `clears_guide`, the first gain takes the guide away: the player has found the source.
   QuestPanel(ResoursesType resource, bool clears_guide) : resource_(resource), clears_guide_(clears_guide) {}

@@ -5,6 +5,7 @@
 #include "content/templates/actors/bosses.h"
 #include "content/templates/actors/guns.h"
 #include "content/templates/base/boxes.h"
+#include "core/book/tutorial_item.h"
 #include "engine/animation/animator.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/start_wave_button.h"
