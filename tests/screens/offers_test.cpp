@@ -61,6 +61,7 @@ TEST_F(Offers, FixingAndCollectingHappenOnlyForAWatchedAdvert) {
   int collections = 0;
   Menu().FixAllDoor->FixDoor.Add([&] { ++fixes; });
   Menu().GetAllMoney->PickUp.Add([&] { ++collections; });
+  ASSERT_TRUE(RunUntil([] { return Menu().GetAllMoney->IsActive(); }, 5));
   for (const bool watched : {false, true}) {
     Menu().FixAllDoor->Show();
     RunFor(0.5F);

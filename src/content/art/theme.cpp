@@ -101,6 +101,13 @@ Text& Note(Object& parent, std::string text, const Placement& place, float size,
   return note;
 }
 
+Text& Gain(Object& parent, std::string text, const Placement& place, float size, TextAlign align) {
+  constexpr Color kDeepGreen = Color::Hex(0x1d8428);
+  Text& gain = Note(parent, std::move(text), place, size, align);
+  gain.color = kDeepGreen;
+  return gain;
+}
+
 Button& BlankButton(Object& parent, std::string name, const Placement& place, Color color) {
   Object& button = Card(parent, place, color).Owner();
   button.SetName(std::move(name));

@@ -85,6 +85,9 @@ Text& Label(Object& parent, std::string text, const Placement& place, float size
 Text& Note(Object& parent, std::string text, const Placement& place, float size = 42,
            TextAlign align = TextAlign::kCenter);
 
+/// Plain and green, for what a purchase brings.
+Text& Gain(Object& parent, std::string text, const Placement& place, float size, TextAlign align = TextAlign::kCenter);
+
 // Buttons. Make them at least 120 each way.
 
 /// An empty one. `FaceOf` is the group to fill, which leaves out its lower lip.

@@ -32,6 +32,13 @@ void GetAllMoney::GetMoney() {
   });
 }
 
+// An offer that was not taken while it was free must not go on looking free.
+void GetAllMoney::EachFrame() {
+  if (!Hand->IsActive() || IsFree()) return;
+  adsIcon->SetActive(true);
+  Hand->SetActive(false);
+}
+
 void GetAllMoney::Collect() {
   SetActive(false);
   PickUp.Raise();

@@ -18,6 +18,7 @@ class GetAllMoney : public engine::Component {
   void GetMoney();
 
  private:
+  void EachFrame() override;
   void Collect();
 };
 

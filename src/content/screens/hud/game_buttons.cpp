@@ -11,6 +11,8 @@
 #include "screens/battle/start_wave_button.h"
 #include "screens/hud/get_all_money.h"
 #include "screens/rewards/offers.h"
+#include "screens/tutorial/quest_panels.h"
+#include "screens/tutorial/tutor.h"
 #include "screens/weapons/inventori_ui.h"
 #include "services/shop/game_purchase.h"
 
@@ -24,6 +26,9 @@ namespace anchor = ui::anchor;
 constexpr float kBottomRow = 135;
 constexpr float kSideColumn = 100;
 constexpr float kOfferSize = 150;
+
+/// Seconds. Loot that the hero is about to walk over is not worth an offer.
+constexpr float kLootLies = 3;
 
 /// The rules hold a locked boss button's picture at this scale.
 constexpr float kPortraitScale = 1.6F;
@@ -56,6 +61,9 @@ void AddWaveButton(Object& buttons, game::MenuUI& menu) {
   ui::PopIn(fight.Owner());
   fight.OnClick.Add(&wave, &game::StartWaveButton::StartWave);
   wave.Hand = Off(ui::Hand(group, {110, 50}, 150));
+
+  const auto only_waves_help = [&menu, &wave] { return menu.DinamitQuestPanel->IsActive() && !wave.Hand->IsActive(); };
+  ui::Hand(ShownWhile(group, only_waves_help), {110, 50}, 150);
 }
 
 /// The first boss's chest unlocks the rifle and pays for its next grade; each later one is richer.
@@ -120,7 +128,7 @@ void AddInventoryButton(Object& buttons, game::MenuUI& menu) {
 ui::Placement OfferPlace(float y) { return At(anchor::kLeft, kSideColumn, y, kOfferSize, kOfferSize); }
 
 void AddGiftOffer(Object& buttons, game::MenuUI& menu) {
-  Object& group = ui::Group(buttons, "gift offer", OfferPlace(125));
+  Object& group = ui::Group(buttons, "gift offer", OfferPlace(245));
   auto& gift = Hidden<game::RewardPresent>(group);
   ui::Rays(group, ui::Inside(-70));
   ui::Button& button = ui::BlankButton(group, "gift", ui::Inside(), ui::kBlue);
@@ -136,7 +144,7 @@ void AddGiftOffer(Object& buttons, game::MenuUI& menu) {
 }
 
 void AddFixOffer(Object& buttons, game::MenuUI& menu) {
-  ui::Button& button = CaptionedButton(buttons, "Fix all", icons::Door(), OfferPlace(-70), ui::kYellow);
+  ui::Button& button = CaptionedButton(buttons, "Fix all", icons::Door(), OfferPlace(50), ui::kYellow);
   ui::AdvertMark(button.Owner());
   ui::PopIn(button.Owner());
   menu.FixAllDoor = Hidden<game::FixAllDoor>(button.Owner());
@@ -144,7 +152,12 @@ void AddFixOffer(Object& buttons, game::MenuUI& menu) {
 }
 
 void AddCollectButton(Object& buttons, game::MenuUI& menu) {
-  ui::Button& button = CaptionedButton(buttons, "Collect", icons::Magnet(), OfferPlace(-255), ui::kGreen);
+  const auto loot_lies_about = [&menu] {
+    return menu.GetAllMoney->PickUp.HasListeners() && !game::Tutor::IsAt(game::TutorStep::OpenFirstFance);
+  };
+  Object& offer = ShownWhile(buttons, loot_lies_about, kLootLies);
+  ui::Button& button = CaptionedButton(offer, "Collect", icons::Magnet(), OfferPlace(-135), ui::kGreen);
+  ui::PopIn(button.Owner());
   auto& collect = button.Owner().Add<game::GetAllMoney>();
   button.OnClick.Add(&collect, &game::GetAllMoney::GetMoney);
   collect.adsIcon = ui::AdvertMark(button.Owner());

@@ -3,6 +3,7 @@
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/templates/actors/hero.h"
+#include "engine/scene/clock.h"
 #include "engine/ui/grid_layout.h"
 
 namespace content::hud {
@@ -13,6 +14,23 @@ using ui::At;
 namespace {
 
 constexpr engine::PortraitStyle kSideOn{.yaw = -28, .pitch = 16};
+
+class Curtain final : public engine::Component {
+ public:
+  Curtain(Object& shown, std::function<bool()> condition, float delay)
+      : shown_(shown), condition_(std::move(condition)), delay_(delay) {}
+
+ private:
+  void EachFrame() override {
+    held_ = condition_() ? held_ + engine::Clock::RealDelta() : 0;
+    shown_->SetActive(held_ > delay_);
+  }
+
+  engine::Ref<Object> shown_;
+  std::function<bool()> condition_;
+  float delay_;
+  float held_ = 0;
+};
 
 void AddWheels(Model& model, float spacing, int pairs, float radius) {
   const float first = -spacing * static_cast<float>(pairs - 1) / 2;
@@ -64,12 +82,19 @@ Object& Off(Object& object) {
   return object;
 }
 
-Object& Column(Object& parent, std::string name, Vec2 from, Vec2 offset, Vec2 cell, float gap) {
-  Object& column = ui::Group(parent, std::move(name), {from, from, ui::anchor::kTop, offset, cell});
-  auto& layout = column.Add<engine::GridLayout>();
+Object& ShownWhile(Object& parent, std::function<bool()> condition, float delay) {
+  Object& shown = Off(ui::Group(parent, "occasional"));
+  parent.Add<Curtain>(shown, std::move(condition), delay);
+  return shown;
+}
+
+Object& List(Object& parent, std::string name, Vec2 corner, Vec2 offset, Vec2 cell, float gap, int columns) {
+  Object& list = ui::Group(parent, std::move(name), {corner, corner, corner, offset, cell});
+  auto& layout = list.Add<engine::GridLayout>();
   layout.cell_size = cell;
   layout.spacing = {gap, gap};
-  return column;
+  layout.columns = columns;
+  return list;
 }
 
 Ratio AddRatio(Object& parent, Vec2 at, float width, float size) {

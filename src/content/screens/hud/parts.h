@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "content/art/theme.h"
 
 namespace content::hud {
@@ -16,8 +18,12 @@ Form& Hidden(Object& object) {
 /// Switches the object off and hands it back.
 Object& Off(Object& object);
 
-/// A list that hangs from a point and closes up over what is hidden.
-Object& Column(Object& parent, std::string name, engine::Vec2 from, engine::Vec2 offset, engine::Vec2 cell, float gap);
+/// Adds a group that fills its parent, and shows once the condition has held for `delay` seconds, until it fails.
+Object& ShownWhile(Object& parent, std::function<bool()> condition, float delay = 0);
+
+/// A list that hangs by one of its upper corners from the same corner of its parent, and closes up over what is hidden.
+Object& List(Object& parent, std::string name, engine::Vec2 corner, engine::Vec2 offset, engine::Vec2 cell, float gap,
+             int columns = 1);
 
 struct Ratio {
   ui::Text& have;

@@ -34,7 +34,7 @@ Object& Stage(Object& screen, Color shade, const std::string& title, Color ribbo
 
 void AddDefeat(Object& layer, game::MenuUI& menu) {
   auto& defeat = Hidden<game::LoseUI>(ui::Group(layer, "defeat"));
-  Object& stage = Stage(defeat.Owner(), Color::Hex(0x2e1220, 0.82F), "DEFEAT", ui::kScarlet);
+  Object& stage = Stage(defeat.Owner(), Color::Hex(0x2e1220, 0.92F), "DEFEAT", ui::kScarlet);
   defeat.LevelText = ui::Label(stage, "", At(0, 370, 600, 64), 60);
   ui::Throb(ui::Picture(stage, icons::Heart(), At(0, 90, 360, 360)).Owner());
   ui::Label(stage, "Get back up with full health!", At(0, -180, 900, 56), 52);

@@ -13,7 +13,8 @@ namespace {
 using game::CoinsForm;
 using ui::At;
 
-constexpr Vec2 kCounterSize{220, 62};
+constexpr Vec2 kCounterSize{178, 52};
+constexpr int kCountersInRow = 3;
 constexpr float kPartSize = 96;
 
 game::QuestRes& AddCarriedPart(Object& list) {
@@ -30,7 +31,7 @@ game::QuestRes& AddCarriedPart(Object& list) {
 void AddResourceBar(Object& layer, game::MenuUI& menu) {
   auto& bar = ui::Group(layer, "resource bar").Add<CoinsForm>();
   menu.coinsUI = bar;
-  Object& list = Column(bar.Owner(), "counters", ui::anchor::kTopRight, {-130, -34}, kCounterSize, 20);
+  Object& list = List(bar.Owner(), "counters", ui::anchor::kTopRight, {-16, -26}, kCounterSize, 17, kCountersInRow);
   const auto counter = [&](CoinsForm::Place place, const engine::Sprite& icon) -> ui::Text& {
     const ui::Tag tag =
         ui::Counter(list, icon, At(ui::anchor::kTop, 0, -kCounterSize.y / 2, kCounterSize.x, kCounterSize.y));
@@ -49,7 +50,7 @@ void AddResourceBar(Object& layer, game::MenuUI& menu) {
   menu.FermerIcon = farmers.Owner().Add<game::FermerIcon>();
   menu.FermerIcon->text = farmers;
 
-  Object& parts = Column(bar.Owner(), "carried parts", ui::anchor::kTopLeft, {212, -32}, Vec2(kPartSize), 8);
+  Object& parts = List(bar.Owner(), "carried parts", ui::anchor::kTopRight, {-20, -236}, Vec2(kPartSize), 8);
   for (int i = 0; i <= game::journey::kLastPart; ++i) bar.QuestRes.emplace_back(AddCarriedPart(parts));
 }
 

@@ -18,7 +18,10 @@ namespace {
 using ui::At;
 namespace anchor = ui::anchor;
 
-constexpr Vec2 kRowSize{430, 104};
+/// All of it stands in one strip beside the settings, and leaves the middle free for what comes down the road.
+constexpr float kLeftEdge = 160;
+constexpr Vec2 kRowSize{320, 84};
+constexpr float kMiddle = kLeftEdge + kRowSize.x / 2;
 
 /// Draws its element only while the resource bar shows. Switching it off instead would, on the way back, run the
 /// enable hook of the kill counter, which offers a wave.
@@ -31,13 +34,13 @@ class DrawnWithResourceBar : public engine::Component {
 /// A card with its icon over the left edge.
 Object& AddRow(Object& list, std::string name, const engine::Sprite& icon, Color color) {
   Object& row = ui::Group(list, std::move(name), At(0, 0, kRowSize.x, kRowSize.y));
-  Object& card = ui::Card(row, At(14, 0, kRowSize.x - 40, kRowSize.y), color).Owner();
-  ui::Picture(card, icon, At(anchor::kLeft, 22, 8, 120, 120));
+  Object& card = ui::Card(row, At(12, 0, kRowSize.x - 24, kRowSize.y), color).Owner();
+  ui::Picture(card, icon, At(anchor::kLeft, 18, 6, 92, 92));
   ui::PopIn(card);
   return row;
 }
 
-Ratio AddCount(Object& row, float y = 6, float size = 60) { return AddRatio(row, {48, y}, 290, size); }
+Ratio AddCount(Object& row) { return AddRatio(row, {42, 6}, 216, 48); }
 
 template <class Panel>
 Panel& AddQuest(Object& list, const engine::Sprite& icon) {
@@ -49,14 +52,14 @@ Panel& AddQuest(Object& list, const engine::Sprite& icon) {
 }
 
 void AddLevel(Object& top, game::MenuUI& menu) {
-  Object& plate = ui::Pill(top, At(anchor::kTop, 0, -68, 330, 84)).Owner();
+  Object& plate = ui::Pill(top, At(anchor::kTopLeft, kMiddle, -58, kRowSize.x - 10, 64)).Owner();
   menu.levelUI = plate.Add<game::LevelUI>();
-  menu.levelUI->levelText = ui::Label(plate, "", ui::Inside(14), 56);
+  menu.levelUI->levelText = ui::Label(plate, "", ui::Inside(8), 48);
 }
 
 void AddPowerBar(Object& top, game::MenuUI& menu) {
-  const ui::Bar bar = ui::AddBar(top, At(anchor::kTop, 8, -144, 270, 46), ui::kYellow);
-  ui::Picture(bar.root, icons::Bolt(), At(anchor::kLeft, 0, 0, 70, 70));
+  const ui::Bar bar = ui::AddBar(top, At(anchor::kTopLeft, kMiddle + 8, -121, kRowSize.x - 30, 44), ui::kYellow);
+  ui::Picture(bar.root, icons::Bolt(), At(anchor::kLeft, 4, 0, 60, 60));
   auto& power = bar.root.Add<game::ProgressEnergy>();
   power.fill = bar.fill;
   power.levelText = ui::Label(bar.root, "Power", At(10, 0, 200, 40), 30);
@@ -74,10 +77,10 @@ void AddKillCounter(Object& list, game::MenuUI& menu) {
 
 void AddJourneyBar(Object& list, game::MenuUI& menu) {
   auto& journey = Hidden<game::TrainProgressUI>(ui::Group(list, "journey", At(0, 0, kRowSize.x, kRowSize.y)));
-  const ui::Bar bar = ui::AddBar(journey.Owner(), At(24, -20, 350, 42), ui::kAqua);
-  ui::Picture(bar.root, icons::MachinePart(0), At(anchor::kLeft, -12, 18, 96, 96));
+  const ui::Bar bar = ui::AddBar(journey.Owner(), At(22, -20, 270, 34), ui::kAqua);
+  ui::Picture(bar.root, icons::MachinePart(0), At(anchor::kLeft, -8, 16, 76, 76));
   journey.fill = bar.fill;
-  journey.name = ui::Label(journey.Owner(), "", At(42, 26, 300, 40), 36);
+  journey.name = ui::Label(journey.Owner(), "", At(36, 18, 250, 36), 32);
   menu.TrainProgressUI = journey;
 }
 
@@ -85,8 +88,8 @@ void AddMineStage(Object& list, game::MenuUI& menu) {
   auto& mine = Hidden<game::MineSpavnerUI>(AddRow(list, "mine stage", icons::Skull(), ui::kPurple));
   mine.spawners.assign(kNestsBehindDoor.begin(), kNestsBehindDoor.end());
   mine.spawners.push_back(0);
-  mine.stageText = ui::Label(mine.Owner(), "", At(-26, 6, 160, 44), 42);
-  const Ratio count = AddRatio(mine.Owner(), {130, 6}, 130, 54);
+  mine.stageText = ui::Label(mine.Owner(), "", At(-14, 6, 128, 40), 36);
+  const Ratio count = AddRatio(mine.Owner(), {102, 6}, 92, 40);
   mine.cur = count.have;
   mine.need = count.need;
   menu.MineSpavnerUI = mine;
@@ -94,8 +97,8 @@ void AddMineStage(Object& list, game::MenuUI& menu) {
 
 void AddFarmerCountdown(Object& list, game::MenuUI& menu) {
   auto& countdown = Hidden<game::FermerCount>(AddRow(list, "farmer countdown", icons::Farmer(), ui::kGreen));
-  ui::Label(countdown.Owner(), "Farmer in", At(-2, 6, 200, 44), 42);
-  countdown.counter = ui::Label(countdown.Owner(), "", At(148, 6, 84, 60), 58, ui::kYellow);
+  ui::Label(countdown.Owner(), "Farmer in", At(6, 6, 160, 40), 36);
+  countdown.counter = ui::Label(countdown.Owner(), "", At(118, 6, 60, 50), 46, ui::kYellow);
   menu.FermerCount = countdown;
 }
 
@@ -107,7 +110,7 @@ void AddStatus(Object& layer, game::MenuUI& menu) {
   AddLevel(top, menu);
   AddPowerBar(top, menu);
 
-  Object& list = Column(top, "counts", anchor::kTop, {0, -196}, kRowSize, 16);
+  Object& list = List(top, "counts", anchor::kTopLeft, {kLeftEdge, -156}, kRowSize, 10);
   AddJourneyBar(list, menu);
   AddMineStage(list, menu);
   AddKillCounter(list, menu);

@@ -45,7 +45,7 @@ class UpgradeSheet {
     Object& plate = AddRow(panel_, kFirstRow + kRowPitch * rows_++, kRowHeight, row.icon, color_);
     ui::Note(plate, row.title, At(-55, 42, 420, 60), 52, ui::TextAlign::kLeft);
     fields.level = ui::Label(ui::Pill(plate, At(-160, -38, 210, 62), ui::kBrown).Owner(), "", At(0, 0, 180, 60), 38);
-    fields.bonus = ui::Label(plate, "", At(60, -38, 190, 60), 54, ui::kGreen, ui::TextAlign::kLeft);
+    fields.bonus = ui::Gain(plate, "", At(52, -38, 174, 60), 54, ui::TextAlign::kLeft);
 
     const ui::Placement place = At(anchor::kRight, -162, 0, 290, 146);
     ui::Picture(plate, icons::Star(), At(anchor::kRight, -162, 0, 120, 120));

@@ -104,7 +104,7 @@ void AddStatRise(Object& panel, game::UpgradePanel& form, const Sprite& icon, co
   ui::Note(row, name, At(-190, 0, 280, 50), 48, TextAlign::kLeft);
   now = ui::Label(row, "", At(70, 0, 170, 50), 50);
   ui::Picture(row, icons::Arrow(), At(205, 0, 60, 60));
-  next = ui::Label(row, "", At(345, 0, 180, 50), 50, ui::kGreen);
+  next = ui::Gain(row, "", At(345, 0, 180, 50), 54);
   form.panels.emplace_back(row);
 }
 

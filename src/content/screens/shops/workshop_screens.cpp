@@ -42,7 +42,7 @@ game::TowerUpdutePanel& AddTrapRow(Object& panel, game::TrapUpdute& form, int ki
   ui::Picture(row, icons::Swords(), At(-245, -2, 52, 52));
   view.Cur = ui::Label(row, "", At(-140, -2, 130, 50), 46);
   ui::Picture(row, icons::Arrow(), At(-40, -2, 48, 48));
-  view.Next = ui::Label(row, "", At(65, -2, 130, 50), 46, ui::kGreen);
+  view.Next = ui::Gain(row, "", At(65, -2, 130, 50), 50);
   view.Fill = ui::AddBar(row, At(-55, -57, 430, 34), ui::kYellow).fill;
 
   const PriceButton buy = AddPriceButton(row, kTrapNames[kind], ButtonPlace(), icons::Gear());
@@ -57,8 +57,7 @@ game::TowerUpdutePanel& AddTrapRow(Object& panel, game::TrapUpdute& form, int ki
 ui::Text& AddTrade(Object& panel, int index, ResourceExchangeUI& form, const char* name, const Sprite& icon,
                    void (ResourceExchangeUI::*buy)()) {
   Object& row = AddRow(panel, DepthOfRow(index), kRowHeight, icon, ui::kYellow);
-  ui::Label(row, fmt::format("+{}", ResourceExchangeUI::kAmount), At(-215, 36, 110, 60), 58, ui::kGreen,
-            TextAlign::kLeft);
+  ui::Gain(row, fmt::format("+{}", ResourceExchangeUI::kAmount), At(-215, 36, 110, 60), 58, TextAlign::kLeft);
   ui::Note(row, name, At(0, 36, 300, 60), 52, TextAlign::kLeft);
   ui::Note(row, "You have", At(-180, -40, 180, 50), 38, TextAlign::kLeft);
   AddPriceButton(row, name, ButtonPlace(), icons::Coin(), std::to_string(ResourceExchangeUI::kPrice))
