@@ -49,7 +49,7 @@ TEST(Sounds, TunesAreLongEvenAndLoopWithoutASeam) {
       EXPECT_NEAR(samples.back(), samples.front(), 0.01F);
       constexpr std::size_t kStretch = 2 * SoundClip::kSampleRate;
       for (std::size_t start = 0; start + kStretch <= samples.size(); start += kStretch) {
-        EXPECT_THAT(Loudness(std::span(samples).subspan(start, kStretch)), AllOf(Gt(0.02), Lt(0.1)));
+        EXPECT_THAT(Loudness(std::span(samples).subspan(start, kStretch)), AllOf(Gt(0.015), Lt(0.075)));
       }
     }
   }

@@ -232,7 +232,7 @@ void Quake(Track& track) {
 SoundClip NoiseClip(Noise noise) {
   using enum Noise;
   static const std::map<Noise, SoundClip> clips{
-      {kFlame, Effect(0.56F, 0.24F, Roar)},  {kFrost, Effect(0.56F, 0.16F, Hiss)},
+      {kFlame, Effect(0.56F, 0.24F, Roar)},  {kFrost, Effect(0.56F, 0.22F, Hiss)},
       {kBark, Effect(0.18F, 0.24F, Bark)},   {kSwipe, Effect(0.26F, 0.42F, Swipe)},
       {kQuake, Effect(0.86F, 0.58F, Quake)}, {kCannon, Shot(0.4F, 0.42F, 120, 1500)},
   };

@@ -19,7 +19,7 @@ constexpr int kBridge = 2;
 constexpr int kOctave = 12;
 
 /// Well under the effects.
-constexpr float kPeak = 0.3F;
+constexpr float kPeak = 0.23F;
 
 std::vector<std::string> Words(std::string_view text) {
   std::vector<std::string> words;
