@@ -2,6 +2,8 @@
 #include "base/buildings/set_resourses.h"
 #include "base/doors/door.h"
 #include "base/gates/gate.h"
+#include "base/wood/tree.h"
+#include "content/levels/supply_guide.h"
 #include "engine/graphics/line_view.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -67,6 +69,32 @@ class Tutorial : public support::GameFixture {
     return Guide().DropPointOf(BuildTower)->building->Index;
   }
 };
+
+TEST_F(Tutorial, WhileBoardsAreCountedTheWayLeadsToAStandingTreeAndThenToTheSawmill) {
+  BootAt(MakeBoardsCornFarm);
+  RunFor(1);
+  const auto& supply = *engine::Scenes::FindAll<content::SupplyGuide>().at(0);
+  const auto tree_shown = [&]() -> Tree* {
+    for (Tree* tree : engine::Scenes::FindAll<Tree>()) {
+      if (supply.line->IsActive() && tree->Position() == supply.marker->Position()) return tree;
+    }
+    return nullptr;
+  };
+  Tree* first = tree_shown();
+  ASSERT_TRUE(first);
+  first->IsDestroy = true;
+  Step();
+  EXPECT_TRUE(tree_shown() && tree_shown() != first);
+
+  Game().Wood.Set(Menu().BoardQuestPanel->Shortfall());
+  Step();
+  EXPECT_EQ(supply.marker->Position(), Guide().TargetOf(MoveToSawmill)->Position());
+
+  Game().Board.Add(Menu().BoardQuestPanel->Shortfall());
+  Step();
+  EXPECT_EQ(Current(), BuildCornFarm);
+  EXPECT_FALSE(supply.line->IsActive());
+}
 
 TEST_F(Tutorial, AStepWhoseDeedIsInTheSaveCompletesAtLoad) {
   for (const TutorStep step :

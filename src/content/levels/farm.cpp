@@ -114,7 +114,6 @@ void AddGates(Layout& layout) {
 void AddResources(Layout& layout) {
   Object& tree = AddChoppableTree(layout.root, At(-11, 15), Foliage::kGreen).Owner();
   Aim(layout, TutorStep::WoodMining, tree);
-  Aim(layout, TutorStep::MakeBoardsWeaponShop, tree);
   layout.Trees({At(-17, 8), At(-19, 18), At(-25, 12), At(-28, 21), At(-32, 7), At(-34, 16), At(-34, 29)});
   layout.Trees({At(-51, 7), At(-60, 10), At(-61, 55), At(-53, 57), At(52, 8), At(60, 13), At(61, 55), At(53, 57)});
   layout.Trees({At(84, 54), At(91, 58), At(83, 62), At(84, 112), At(91, 117), At(-84, 10), At(-92, 9), At(-82, 31)},

@@ -18,6 +18,24 @@ namespace {
 constexpr int kStepCount = static_cast<int>(game::TutorStep::FixGenerator) + 1;
 constexpr float kLineHeight = 0.35F;
 
+/// Fades an arrow as the hero comes up to its place, where it would cover him.
+class MakeWay final : public engine::Component {
+ public:
+  explicit MakeWay(Object& place) : place_(place) {}
+
+ private:
+  void EachLateFrame() override {
+    constexpr float kGone = 5;
+    constexpr float kWhole = 8;
+    const game::GameScene* scene = game::GameScene::Current();
+    if (!scene) return;
+    const float away = engine::Length(engine::Flat(scene->Player->Position() - place_->Position()));
+    Sibling<engine::UiRect>()->opacity = std::clamp((away - kGone) / (kWhole - kGone), 0.0F, 1.0F);
+  }
+
+  engine::Ref<Object> place_;
+};
+
 /// A ring on the ground and, over it, an arrow that is drawn flat: from above, a solid one is only a lump.
 void AddPointer(Object& parent) {
   static const Mesh ring = [] {
@@ -32,9 +50,9 @@ void AddPointer(Object& parent) {
   circle.Add<engine::ClipPlayer>(pulse);
   Object& sign = ui::WorldSign(parent, "arrow", {0, 5.5F, 0});
   sign.Add<engine::ClipPlayer>(bob);
-  ui::Picture(sign, icons::Arrow(), ui::At(0, 0, 130, 130), ui::kYellow)
-      .Owner()
-      .SetLocalRotation(engine::Euler(0, 0, -90));
+  Object& arrow = ui::Picture(sign, icons::Arrow(), ui::At(0, 0, 130, 130), ui::kYellow).Owner();
+  arrow.SetLocalRotation(engine::Euler(0, 0, -90));
+  arrow.Add<MakeWay>(parent);
 }
 
 void BuildMarker(Object& marker) {

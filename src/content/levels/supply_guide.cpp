@@ -35,10 +35,14 @@ constexpr float kNear = 2;
 
 const game::PlayerBody& Body() { return *game::Hero()->Model; }
 
-Object* NearestInReach(Nodes nodes) {
+/// With `then`, the one that makes the shortest way on to there.
+Object* NearestInReach(Nodes nodes, const Object* then = nullptr) {
   const Vec3 hero = Body().Position();
   std::erase_if(nodes, [](const auto& node) { return !node || !node->IsActive() || node->IsDestroy; });
-  std::ranges::sort(nodes, {}, [hero](const auto& node) { return engine::Distance(hero, node->Position()); });
+  std::ranges::sort(nodes, {}, [=](const auto& node) {
+    const Vec3 at = node->Position();
+    return engine::Distance(hero, at) + (then ? engine::Distance(at, then->Position()) : 0);
+  });
   const auto found = std::ranges::find_if(nodes, [hero](const auto& node) {
     const std::vector<Vec3> way = Navigation::FindPath(hero, node->Position()).corners;
     return !way.empty() && engine::Distance(way.back(), node->Position()) < kArrival;
@@ -61,11 +65,11 @@ void SupplyGuide::WhenStarted() {
 Object* SupplyGuide::Source() const {
   const game::MenuUI& menu = game::Menu();
   if (menu.GearQuestPanel->Shortfall() > 0) return NearestInReach(wrecks_);
-  if (menu.WoodQuestPanel->Shortfall() > 0) return NearestInReach(trees_);
+  Object* sawmill = game::RunningLevel()->Tutor->TargetOf(game::TutorStep::MoveToSawmill);
+  if (menu.WoodQuestPanel->Shortfall() > 0) return NearestInReach(trees_, sawmill);
   const int boards = menu.BoardQuestPanel->Shortfall();
   if (boards == 0) return nullptr;
-  if (TimberAtHand() < boards) return NearestInReach(trees_);
-  return game::Tutor::Current()->TargetOf(game::TutorStep::MoveToSawmill);
+  return TimberAtHand() < boards ? NearestInReach(trees_, sawmill) : sawmill;
 }
 
 void SupplyGuide::EachFrame() {

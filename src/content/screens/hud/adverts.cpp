@@ -22,7 +22,7 @@ ui::Image& AddBanner(Object& layer) {
       ui::Picture(layer, {}, {anchor::kBottomLeft, anchor::kBottomRight, anchor::kBottom, {}, {0, kBannerHeight}});
   banner.Sibling<engine::UiRect>()->blocks_pointer = true;
   banner.SetActive(false);
-  Object& strip = ui::Picture(banner.Owner(), {}, At(0, 0, 1080, kBannerHeight), palette::kSlate).Owner();
+  Object& strip = ui::Picture(banner.Owner(), {}, ui::Inside(), palette::kSlate).Owner();
   ui::Picture(strip, icons::Food(), At(-410, 0, 92, 92));
   ui::Label(strip, "Granny Bolt's Kitchen", At(0, 20, 680, 48), 44, ui::kYellow);
   ui::Label(strip, "Hot dinners for hungry heroes", At(0, -26, 680, 36), 32);

@@ -153,7 +153,9 @@ void AddFixOffer(Object& buttons, game::MenuUI& menu) {
 
 void AddCollectButton(Object& buttons, game::MenuUI& menu) {
   const auto loot_lies_about = [&menu] {
-    return menu.GetAllMoney->PickUp.HasListeners() && !game::Tutor::IsAt(game::TutorStep::OpenFirstFance);
+    const bool second_hand = menu.GetAllMoney->Hand->IsActiveSelf() && menu.TutorialHint->IsActive();
+    return menu.GetAllMoney->PickUp.HasListeners() && !second_hand &&
+           !game::Tutor::IsAt(game::TutorStep::OpenFirstFance);
   };
   Object& offer = ShownWhile(buttons, loot_lies_about, kLootLies);
   ui::Button& button = CaptionedButton(offer, "Collect", icons::Magnet(), OfferPlace(-135), ui::kGreen);

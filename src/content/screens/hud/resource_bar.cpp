@@ -13,7 +13,7 @@ namespace {
 using game::CoinsForm;
 using ui::At;
 
-constexpr Vec2 kCounterSize{178, 52};
+constexpr Vec2 kCounterSize{174, 52};
 constexpr int kCountersInRow = 3;
 constexpr float kPartSize = 96;
 
@@ -31,7 +31,7 @@ game::QuestRes& AddCarriedPart(Object& list) {
 void AddResourceBar(Object& layer, game::MenuUI& menu) {
   auto& bar = ui::Group(layer, "resource bar").Add<CoinsForm>();
   menu.coinsUI = bar;
-  Object& list = List(bar.Owner(), "counters", ui::anchor::kTopRight, {-16, -26}, kCounterSize, 17, kCountersInRow);
+  Object& list = List(bar.Owner(), "counters", ui::anchor::kTopRight, {-16, -26}, kCounterSize, 21, kCountersInRow);
   const auto counter = [&](CoinsForm::Place place, const engine::Sprite& icon) -> ui::Text& {
     const ui::Tag tag =
         ui::Counter(list, icon, At(ui::anchor::kTop, 0, -kCounterSize.y / 2, kCounterSize.x, kCounterSize.y));

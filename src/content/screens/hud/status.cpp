@@ -80,7 +80,7 @@ void AddJourneyBar(Object& list, game::MenuUI& menu) {
   const ui::Bar bar = ui::AddBar(journey.Owner(), At(22, -20, 270, 34), ui::kAqua);
   ui::Picture(bar.root, icons::MachinePart(0), At(anchor::kLeft, -8, 16, 76, 76));
   journey.fill = bar.fill;
-  journey.name = ui::Label(journey.Owner(), "", At(36, 18, 250, 36), 32);
+  journey.name = ui::Label(journey.Owner(), "", At(38, 18, 236, 36), 32);
   menu.TrainProgressUI = journey;
 }
 
@@ -97,8 +97,8 @@ void AddMineStage(Object& list, game::MenuUI& menu) {
 
 void AddFarmerCountdown(Object& list, game::MenuUI& menu) {
   auto& countdown = Hidden<game::FermerCount>(AddRow(list, "farmer countdown", icons::Farmer(), ui::kGreen));
-  ui::Label(countdown.Owner(), "Farmer in", At(6, 6, 160, 40), 36);
-  countdown.counter = ui::Label(countdown.Owner(), "", At(118, 6, 60, 50), 46, ui::kYellow);
+  ui::Label(countdown.Owner(), "Farmer in", At(2, 6, 150, 40), 32);
+  countdown.counter = ui::Label(countdown.Owner(), "", At(116, 6, 56, 50), 44, ui::kYellow);
   menu.FermerCount = countdown;
 }
 

@@ -126,7 +126,8 @@ void AddDropPoint(game::Building& building, Vec3 at, game::ResoursesType resourc
   const PriceSquare square = AddPriceSquare(building.Owner(), at, resource);
   square.root.SetName("drop point");
   square.amount.SetNumber(building.BuildCost);
-  AddZone(square.root, kPadZone);
+  // Wider than a pad: the guide goes out a little before the square, and by then he should be paying.
+  AddZone(square.root, Vec2(kPadSize));
   auto& drop_point = square.root.Add<game::SetResourses>();
   drop_point.building = building;
   drop_point.costText = square.amount;
