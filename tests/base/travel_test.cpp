@@ -4,6 +4,7 @@
 #include "base/travel/train.h"
 #include "base/travel/train_track.h"
 #include "base/travel/trolley.h"
+#include "content/templates/base/homes.h"
 #include "content/templates/base/railway.h"
 #include "content/templates/base/shafts.h"
 #include "content/templates/base/train.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "player/squad/squad_member.h"
 #include "screens/battle/start_wave_button.h"
+#include "screens/hud/fermer_counters.h"
 #include "screens/travel/go_panels.h"
 #include "screens/travel/train_panel.h"
 #include "screens/travel/vehicle_screens.h"
@@ -77,7 +79,11 @@ TEST_F(TravelTest, TrainTakesACarriedPartAndItsPanelOpensTheTrainScreen) {
 
 TEST_F(TravelTest, TrainCarriesThePartyThereAndBackAndARestartKeepsTheWorld) {
   PrepareSave(ReadyTrain);
-  BootBare(AddLine);
+  BootBare([](Object& root, GameScene& scene) {
+    AddLine(root, scene);
+    Game().Hotels[1].IsBuild = true;
+    AddHotel(root, {{30, 0, 0}, 0, 1, 10}, 3, World::Second);
+  });
   Game().Board.Set(17);
   const auto quit_on_the_way = [this](World from, float station) {
     Revisit(The<Train>(), 0);
@@ -93,6 +99,7 @@ TEST_F(TravelTest, TrainCarriesThePartyThereAndBackAndARestartKeepsTheWorld) {
 
   quit_on_the_way(World::First, -45);
   Ride(World::Second);
+  EXPECT_EQ(Menu().FermerIcon->text->text, "0/3");
   quit_on_the_way(World::Second, 45);
   Ride(World::First);
 }

@@ -115,6 +115,25 @@ TEST_F(Bosses, FireBallsLandBurnAndGo) {
   EXPECT_LE(Body().CurHp, health - 4.0F * 4);
 }
 
+TEST_F(Bosses, TheSplittersOffspringGoOnStrikingPastTheEndOfTheirSeries) {
+  OpenFor(kSplitter);
+  Disarm();
+  Challenge();
+  const auto is_smallest = [](const BossManyParts* part) { return part->nextBossCount == 0; };
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const std::vector<BossManyParts*> parts = Scenes::FindAll<BossManyParts>();
+        for (BossManyParts* part : parts) {
+          if (!is_smallest(part)) part->SetDamag(kUndying, nullptr, nullptr);
+        }
+        return std::ranges::all_of(parts, is_smallest);
+      },
+      15));
+  RunFor(20);
+  const float health = Body().CurHp;
+  EXPECT_TRUE(RunUntil([&] { return Body().CurHp < health; }, 5));
+}
+
 TEST_F(Bosses, ALostFightWithTheSplitterCountsItsTenAnew) {
   OpenFor(kSplitter);
   Disarm();
