@@ -114,7 +114,7 @@ void AddScenery(Layout& layout) {
                                                 &biomes::Furnace()};
   for (int stage = 0; stage < kStages; ++stage) {
     layout.land.regions.push_back({DoorNorth(stage), caves[stage]});
-    scenery.Overlay(diggings::TimberFrame, InCave(stage, 0, 2.5F));
+    scenery.Overlay(diggings::TimberFrame, InCave(stage, 0, -2));
     for (const float east : {-5, 5}) scenery.Shine(InCave(stage, east, -1), kLampGlow, 8);
   }
   for (const auto add : {AddHall, AddGoldSeam, AddGrotto, AddGeode, AddFurnace}) add(scenery);

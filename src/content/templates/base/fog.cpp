@@ -69,7 +69,8 @@ Mesh CloudBank(engine::Rect area, Color shade, Color light) {
   return Mesh(std::move(faces));
 }
 
-/// Makes the cloud, which a gate that is open from the start never needs, and keeps signs from showing through it.
+/// Makes the cloud, which a gate that is open from the start never needs, and hides what would be drawn over it: signs,
+/// and the pale shapes of sites.
 class Cloud : public engine::Component {
  public:
   engine::Ref<Object> level;
@@ -85,20 +86,25 @@ class Cloud : public engine::Component {
 
   void WhenStarted() override {
     Owner().Require<engine::MeshView>().mesh = CloudBank(area, shade, light);
-    for (engine::WorldCanvas* sign : level->GetAllInTree<engine::WorldCanvas>()) {
-      if (!sign->IsEnabled() || !area.Contains({sign->Position().x, sign->Position().z})) continue;
-      sign->SetEnabled(false);
-      covered_.emplace_back(*sign);
+    for (engine::WorldCanvas* sign : level->GetAllInTree<engine::WorldCanvas>()) Cover(*sign);
+    for (engine::MeshView* view : level->GetAllInTree<engine::MeshView>()) {
+      if (view->tint.a < 1) Cover(*view);
     }
   }
 
   void WhenDisabled() override {
-    for (const auto& sign : std::exchange(covered_, {})) {
-      if (sign) sign->SetEnabled(true);
+    for (const auto& thing : std::exchange(covered_, {})) {
+      if (thing) thing->SetEnabled(true);
     }
   }
 
-  std::vector<engine::Ref<engine::WorldCanvas>> covered_;
+  void Cover(engine::Component& thing) {
+    if (!thing.IsEnabled() || !area.Contains({thing.Position().x, thing.Position().z})) return;
+    thing.SetEnabled(false);
+    covered_.emplace_back(thing);
+  }
+
+  std::vector<engine::Ref<engine::Component>> covered_;
 };
 
 }  // namespace
