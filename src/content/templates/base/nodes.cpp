@@ -142,7 +142,7 @@ game::CarGear& AddGearCar(Object& parent, Vec3 position, float yaw, int gears_pe
   car.maxRes = hits;
   car.restartTime = kRefillSeconds;
 
-  Object& sign = ui::WorldSign(thing, "progress", {0, 4.6F, 0});
+  Object& sign = ui::WorldSign(thing, "progress", {0, 1.6F, 0.4F});
   ui::Disc(sign, ui::At(0, 0, 96, 96), ui::kSmoke);
   car.fill = ui::Disc(sign, ui::At(0, 0, 82, 82), ui::kBlue);
   car.fill->fill_mode = engine::FillMode::kClockwise;

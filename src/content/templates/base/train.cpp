@@ -93,7 +93,7 @@ game::TrainPanel& AddRow(Object& board, int row, const engine::Sprite& icon, int
 }
 
 void AddInformation(game::Train& train, Vec3 pad) {
-  Object& sign = Hidden(ui::WorldSign(train.Owner(), "information", pad + Vec3(0, 11, 0)));
+  Object& sign = Hidden(ui::WorldSign(train.Owner(), "information", pad + Vec3(0, 0.5F, -5)));
   auto& canvas = sign.Require<engine::WorldCanvas>();
   canvas.reach = 450;
   canvas.unit = 0.019F;
