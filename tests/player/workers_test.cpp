@@ -13,6 +13,8 @@
 #include "content/templates/base/sawmill.h"
 #include "player/workers/fermer.h"
 #include "screens/hud/fermer_counters.h"
+#include "screens/travel/go_panels.h"
+#include "screens/travel/vehicle_screens.h"
 #include "support/game/arena.h"
 
 namespace {
@@ -124,6 +126,14 @@ TEST_F(Workers, AFarmerIsAnnouncedReachesAHotelNearbyAndEarns) {
   const int coins = Game().Coins.Value();
   RunFor(5.1F);
   EXPECT_GT(Game().Coins.Value(), coins);
+}
+
+TEST_F(Workers, AFarmersCountdownDoesNotFollowTheHeroIntoTheMine) {
+  OpenHotel(30);
+  ASSERT_TRUE(RunUntil([] { return Menu().FermerCount->IsActive(); }, 50));
+  Menu().ElevatorUI->MoveToMine->Move();
+  ASSERT_TRUE(RunUntil([] { return Scenes::FindAll<FermerSpawner>().empty(); }, 10));
+  EXPECT_FALSE(Menu().FermerCount->IsActive());
 }
 
 TEST_F(Workers, AFarmerFarFromAHotelIsCaughtAndHisChasersTurnOnTheHero) {

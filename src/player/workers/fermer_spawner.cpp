@@ -41,7 +41,11 @@ Routine MoveFermerSpawner::Spawn() {
 
 void FermerSpawner::WhenStarted() { GameScene::StartWaveAction.Add(this, &FermerSpawner::Rest); }
 
-void FermerSpawner::WhenDisabled() { GameScene::StartWaveAction.Remove(this, &FermerSpawner::Rest); }
+// The countdown's panel outlives the level.
+void FermerSpawner::WhenDisabled() {
+  GameScene::StartWaveAction.Remove(this, &FermerSpawner::Rest);
+  if (MenuUI::Instance && Menu().FermerCount) Menu().FermerCount->Hide();
+}
 
 void FermerSpawner::Rest() {
   Timer = 0;
