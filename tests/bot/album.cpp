@@ -6,6 +6,7 @@
 #include "core/camera/camera_mover.h"
 #include "core/forms/ui_form.h"
 #include "core/game/game_c.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/scenes.h"
 #include "player/hero/player.h"
 #include "support/screenshot.h"
@@ -13,7 +14,10 @@
 namespace bot {
 namespace {
 
-constexpr float kInView = 25;
+bool IsWellInView(engine::Vec3 point) {
+  const engine::Camera* camera = engine::Camera::Main();
+  return camera && engine::Rect{{0.1F, 0.1F}, {0.9F, 0.75F}}.Contains(camera->WorldToViewport(point));
+}
 
 }  // namespace
 
@@ -30,9 +34,12 @@ void Album::Watch() {
   if (level->Camera->CurState() == game::CameraState::MoveTrain) Want(fmt::format("train-from-{}", world), 10);
   if (InMine() && !game::Hero()->IsActive()) Want("trolley", 20);
   if (game::GameC::Instance->isDead) Want("back-from-the-mine", 50);
-  if (level->Boss && engine::Distance(level->Boss->Position(), HeroPosition()) < kInView) {
-    Want(fmt::format("boss-{}", std::ranges::count(Save().TrainParts, true)), 30);
+  if (level->Boss && IsWellInView(level->Boss->Position())) {
+    Want(fmt::format("boss-{}", std::ranges::count(Save().TrainParts, true)), 1);
   }
+  // One who is shot down from afar is at least pictured as he falls.
+  if (level->Boss && level->Boss->IsDestroy)
+    Want(fmt::format("boss-{}", std::ranges::count(Save().TrainParts, true)), 1);
   if (WaveNumber() % 5 == 0 && Save().SpawnMonsters.Value() > 8) Want(fmt::format("wave-{}", WaveNumber()), 1);
   WatchScreens();
 

@@ -299,10 +299,11 @@ void Campaign::WorkTheMine() {
     if (IsHurt()) Heal();
     return;
   }
-  const auto affordable = Around(builder_.Buildings(), [](const game::Building& building) {
+  auto affordable = Around(builder_.Buildings(), [](const game::Building& building) {
     return !building.IsBuild && building.SetResourses->IsActive() && CanReach(building.SetResourses->Position()) &&
            Held(building.SetResourses->Type) >= building.NeedToBuild();
   });
+  std::ranges::stable_sort(affordable, {}, [](const auto& building) { return building->NeedToBuild(); });
   if (!affordable.empty()) {
     const bool rail = affordable.front()->Sibling<game::TrainTrack>() != nullptr;
     builder_.Build(*affordable.front());
