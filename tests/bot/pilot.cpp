@@ -26,6 +26,7 @@ constexpr int kReplanFrames = 12;
 constexpr float kCornerReach = 0.6F;
 constexpr float kLongestWalk = 45;
 constexpr float kTooClose = 7;
+constexpr float kOnScreen = 11;  // A player wants to see a boss, however far his weapon carries.
 constexpr float kWholeWorld = 280;
 
 /// The way that leads farthest from the enemies without running into anything.
@@ -174,7 +175,8 @@ void Pilot::Fight(const Condition& over, const std::optional<Vec3>& post) {
     // Like most players, he stands his ground until it hurts.
     const bool threatened =
         IsHurt() && !enemies.empty() && enemies.front()->Agent && gap < std::min(kTooClose, reach * 0.6F);
-    const bool far = target && gap > (enemies.empty() ? 2 : reach * 0.85F);
+    const bool far =
+        target && gap > (enemies.empty() ? 2 : std::min(reach * 0.85F, game::RunningLevel()->Boss ? kOnScreen : reach));
     const Vec3 way_out = threatened ? WayOut(enemies) : engine::kZero;
 
     for (int frame = 0; frame < kFramesOfADecision; ++frame) {
