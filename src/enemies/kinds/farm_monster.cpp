@@ -1,5 +1,8 @@
 #include "enemies/kinds/farm_monster.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -21,7 +24,9 @@ void FarmMonster::TakeHit(float damag, game::Trap* trap) {
   if (trap && Agent) {
     if (const auto speed = SpeedIn(trap->CurTupe)) Agent->SetSpeed(*speed);
   }
-  CurHp -= static_cast<int>(damag);
+  // The dead go on taking hits.
+  using Limits = std::numeric_limits<int>;
+  CurHp = static_cast<int>(std::clamp<double>(CurHp - std::trunc(double{damag}), Limits::min(), Limits::max()));
 }
 
 std::optional<float> FarmMonster::SpeedIn(TrapType type) const {
