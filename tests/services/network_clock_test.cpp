@@ -101,6 +101,20 @@ TEST_F(NetworkClock, AnEventRunsItsHoursAndBeginsAgain) {
   EXPECT_EQ(event.TimeLeft(), 24 * kHour);
 }
 
+// Only a timed reward on the screen reads the clock, and the probe goes along with advert reports, so a network that
+// never answers cannot hold up the start.
+TEST_F(NetworkClock, TheStartAsksNothingOfTheNetwork) {
+  std::atomic<int> asked = 0;
+  const LoopbackServer silent([&asked](const Client& client) {
+    ++asked;
+    client.WaitForHangUp();
+  });
+  PointServicesAt(silent.Address(), "http://" + silent.Address());
+  Boot();
+  RunFor(5);
+  EXPECT_EQ(asked, 0);
+}
+
 TEST_F(NetworkClock, ABadServerMeansNoConnectionAndNoHang) {
   const auto saying = [](const std::string& reply) { return [reply](const Client& client) { client.Send(reply); }; };
   const std::pair<const char*, std::function<void(const Client&)>> servers[] = {
