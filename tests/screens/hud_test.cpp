@@ -5,15 +5,39 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/hud/about_ui.h"
+#include "screens/hud/active_splash_ui.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/settings_ui.h"
 #include "support/game/game_fixture.h"
+#include "support/screenshot.h"
 
 namespace game {
 
 namespace {
 
 using Hud = support::GameFixture;
+
+/// How far the middle of the screen is from a colour.
+float MiddleAwayFrom(engine::Color color) {
+  const engine::Bitmap picture = support::Picture();
+  const engine::Color middle = picture.At(picture.Width() / 2, picture.Height() / 2);
+  return engine::Distance(engine::Vec3(middle.r, middle.g, middle.b), engine::Vec3(color.r, color.g, color.b));
+}
+
+TEST_F(Hud, TheSplashFadesOntoTheSurface) {
+  Boot();
+  const ActiveSplashUI& fader = *Menu().activeSlashUI;
+  const auto away = [&fader] { return MiddleAwayFrom(fader.color); };
+  EXPECT_LT(away(), 0.02F);
+  RunFor(0.5F);
+  const float halfway = away();
+  RunFor(2);
+  EXPECT_FALSE(fader.IsActive());
+  EXPECT_FALSE(Menu().LoadingPanel->IsActive());
+  EXPECT_TRUE(Menu().coinsUI->IsActive());
+  EXPECT_GT(halfway, 0.05F);
+  EXPECT_GT(away(), halfway + 0.05F);
+}
 
 TEST_F(Hud, ACounterShowsWhileItIsAboveZero) {
   PrepareSave([](GameData& game) { game.Board.Edit() = 12; });
