@@ -1,5 +1,6 @@
 #include "engine/scene/clock.h"
 #include "services/adverts/ads_helper.h"
+#include "services/services.h"
 #include "support/game/game_fixture.h"
 #include "support/loopback_server.h"
 
@@ -48,6 +49,7 @@ TEST_F(Advertising, ARewardedAdvertAnswersOnceHoweverItEnds) {
       AnalyticsWith("video_ads_watch"),
       ElementsAre(R"({"sink":"events","name":"video_ads_watch","params":{"ad_type":"rewarded","placement":"test",)"
                   R"("result":"watched","connection":"0"}})"));
+  EXPECT_FALSE(Logged(Services::Current().settings.advert_key)) << "the key is a secret";
 }
 
 TEST_F(Advertising, AFailedLoadLeavesTimeAloneAndIsRetriedLaterEachTime) {
