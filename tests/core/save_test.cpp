@@ -126,6 +126,26 @@ TEST_F(Save, TheBackupStandsInForADamagedText) {
   EXPECT_TRUE(IsKept("{broken") && IsKept("{broken too"));
 }
 
+TEST_F(Save, AnEmptyTextIsDamagedAndDoesNotDisplaceTheBackup) {
+  const std::string backup = R"({"Game":{"Coins":{"value":42}}})";
+  BootFrom("", backup);
+  EXPECT_EQ(Game().Coins.Value(), 42);
+  Game().Coins.Add(1);
+  Restart();
+  EXPECT_EQ(Game().Coins.Value(), 43);
+  EXPECT_THAT(engine::ReadFile(File("Data.bak")).value_or(""), HasSubstr("42"));
+}
+
+TEST_F(Save, ABackupWithoutASaveIsGoneOnFrom) {
+  BootFrom(R"({"Game":{"Coins":{"value":42}}})");
+  RestartEngine();
+  std::filesystem::rename(File(), File("Data.bak"));
+  BootBare();
+  EXPECT_EQ(Game().Coins.Value(), 42);
+  EXPECT_TRUE(Logged("going on from the backup"));
+  EXPECT_THAT(engine::ReadFile(File()).value_or(""), HasSubstr("42"));
+}
+
 TEST_F(Save, WhatIsMissingTakesItsDefaultAndWhatIsOutOfRangeIsBroughtIn) {
   BootFrom(R"({"Game":{"Level":{"value":-3},"World":{"value":9},"CurWeapon":{"value":77},"TutorStep":{"value":-1},
       "LevelTwoWorlds":{"value":2147483647},"UpduteHpLevel":{"value":-5},"Coins":{"value":2147483647},

@@ -45,23 +45,33 @@ void SaveLoadSystem::WhenQuitting() {
   Preferences::Current().Flush();
 }
 
+// An empty text is damaged too, since no save is ever empty. A missing one with a backup beside it is the trace of a
+// start that set a damaged save aside and then could not store the backup in its place.
 void SaveLoadSystem::Load() {
   Preferences& store = Preferences::Current();
-  const std::string text = store.Get(DataKey).value_or("");
-  if (text.empty() || TryRead(text, "save")) return;
-  Log::Warning("The damaged save is kept as {}.", store.SetAside(DataKey).string());
-
-  const std::string backup = store.GetBackup(DataKey).value_or("");
-  if (!backup.empty()) {
-    if (TryRead(backup, "backup")) {
-      // At once, since a start that finds no save at all begins a new game.
-      store.Set(DataKey, backup);
-      store.Flush();
-      Log::Warning("Going on from the backup.");
-      return;
-    }
-    Log::Warning("The damaged backup is kept as {}.", store.SetBackupAside(DataKey).string());
+  const std::optional<std::string> text = store.Get(DataKey);
+  if (text) {
+    if (TryRead(*text, "save")) return;
+    Log::Warning("The damaged save is kept as {}.", store.SetAside(DataKey).string());
   }
+
+  const std::optional<std::string> backup = store.GetBackup(DataKey);
+  if (!backup) {
+    if (text) Log::Warning("Starting a new game.");
+    return;
+  }
+  if (TryRead(*backup, "backup")) {
+    // At once, so that the save is whole again before anything else can fail.
+    store.Set(DataKey, *backup);
+    store.Flush();
+    if (text) {
+      Log::Warning("Going on from the backup.");
+    } else {
+      Log::Warning("There is no save, so going on from the backup.");
+    }
+    return;
+  }
+  Log::Warning("The damaged backup is kept as {}.", store.SetBackupAside(DataKey).string());
   Log::Warning("Starting a new game.");
 }
 
