@@ -91,6 +91,20 @@ TEST_F(Save, ChangesWithinASecondAreWrittenTogetherAndQuittingLosesNone) {
   EXPECT_EQ(Game().Coins.Value(), 4);
 }
 
+TEST_F(Save, WritesThatAreAskedForAtOnceDoNotQuickenTheRest) {
+  BootBare();
+  RunFor(2);
+  for (int i = 0; i < 20; ++i) SLS::Save();
+  const int writes = SaveLoadSystem::Instance->SaveCounter();
+  constexpr int kSeconds = 5;
+  for (float spent = 0; spent < kSeconds; spent += kFrameSeconds) {
+    Game().Coins.Add(1);
+    Step();
+  }
+  EXPECT_THAT(SaveLoadSystem::Instance->SaveCounter() - writes,
+              testing::AllOf(testing::Ge(kSeconds - 1), testing::Le(kSeconds)));
+}
+
 TEST_F(Save, TheFileFollowsEveryMinuteOfPlayAndEveryLossOfFocus) {
   BootBare();
   Game().Wood.Set(5);

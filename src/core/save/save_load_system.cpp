@@ -15,7 +15,7 @@ void detail::SaveSoon() {
 }
 
 void SaveLoadSystem::Save() {
-  if (delay > 0) {
+  if (throttle.IsRunning()) {
     needSave = true;
   } else {
     SaveData();
@@ -23,10 +23,15 @@ void SaveLoadSystem::Save() {
 }
 
 void SaveLoadSystem::SaveData() {
+  Write();
+  if (!throttle.IsRunning()) throttle = StartRoutine(Throttle());
+}
+
+void SaveLoadSystem::Write() {
   if (GameScene::Current()) Preferences::Current().Set(DataKey, engine::ToJson(Data));
   ++saveCounter;
   needSave = false;
-  StartRoutine(Throttle());
+  delay = saveDelay;
 }
 
 // Other quit hooks may still change the tree.
@@ -86,15 +91,14 @@ bool SaveLoadSystem::TryRead(const std::string& text, std::string_view what) {
   }
 }
 
-// Every write starts one of these, and they all count the one `delay` down.
+// One runs at a time: each write begins its quiet second again, and what was asked for meanwhile is written when
+// that second ends.
 engine::Routine SaveLoadSystem::Throttle() {
-  delay = saveDelay;
   while (delay > 0) {
     co_await engine::NextFrame{};
     delay -= engine::Clock::Delta();
+    if (delay <= 0 && needSave) Write();
   }
-  delay = 0;
-  if (needSave) SaveData();
 }
 
 }  // namespace game
