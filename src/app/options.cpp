@@ -65,6 +65,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   }
 
   if (size) ReadSize(*size, options.window);
+  // An empty name, as an unset variable gives, would save in whatever folder the game was started from.
+  if (data_dir && data_dir->empty()) throw engine::FatalError("--data-dir takes the name of a folder (see --help).");
   options.engine.data_dir = data_dir ? std::filesystem::path(*data_dir) : DefaultDataDir();
   options.inventory_demo = !scene.empty();
   return options;

@@ -26,14 +26,17 @@ class Program : public support::GameFixture {
     return DataDir() / "prefs" / ("Data" + suffix);
   }
 
-  /// Runs the real program until it ends, or interrupts it once it has printed `last_words`.
+  /// Runs the real program until it ends, or interrupts it once it has printed `last_words`. It saves in the test's
+  /// folder unless the options name another.
   Outcome Run(const std::string& variables, const std::string& options, std::string_view last_words = {}) const {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("ferrowick");
+    const std::string data_dir =
+        options.find("--data-dir") == std::string::npos ? fmt::format("--data-dir '{}'", DataDir().string()) : "";
     // The system's display and sound drivers leak, and are unloaded before a leak could be traced to them.
     const std::string command = fmt::format(
         "echo $$; exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 "
-        "XDG_RUNTIME_DIR='{0}' {1} timeout --preserve-status -s KILL 300 '{2}' --data-dir '{0}' {3} 2>&1",
-        DataDir().string(), variables, program.string(), options);
+        "XDG_RUNTIME_DIR='{0}' {1} timeout --preserve-status -s KILL 300 '{2}' {3} {4} 2>&1",
+        DataDir().string(), variables, program.string(), data_dir, options);
     FILE* pipe = popen(command.c_str(), "r");
     pid_t process = 0;
     for (int digit = std::fgetc(pipe); std::isdigit(digit); digit = std::fgetc(pipe))
@@ -59,6 +62,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
            {"", "--bogus", "--bogus"},
            {"", "--size 540x", "--size"},
            {"", "--scene moon", "moon"},
+           {"", "--data-dir ''", "--data-dir takes"},
            {"", "", "no display"},
            {"SDL_VIDEODRIVER=dummy", "", "OpenGL ES 3"},
            {"XDG_DATA_DIRS=/nowhere DISPLAY=" + display.Name(), "", "Quicksand"},

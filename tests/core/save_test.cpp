@@ -91,6 +91,20 @@ TEST_F(Save, ChangesWithinASecondAreWrittenTogetherAndQuittingLosesNone) {
   EXPECT_EQ(Game().Coins.Value(), 4);
 }
 
+TEST_F(Save, WritesThatAreAskedForAtOnceDoNotQuickenTheRest) {
+  BootBare();
+  RunFor(2);
+  for (int i = 0; i < 20; ++i) SLS::Save();
+  const int writes = SaveLoadSystem::Instance->SaveCounter();
+  constexpr int kSeconds = 5;
+  for (float spent = 0; spent < kSeconds; spent += kFrameSeconds) {
+    Game().Coins.Add(1);
+    Step();
+  }
+  EXPECT_THAT(SaveLoadSystem::Instance->SaveCounter() - writes,
+              testing::AllOf(testing::Ge(kSeconds - 1), testing::Le(kSeconds)));
+}
+
 TEST_F(Save, TheFileFollowsEveryMinuteOfPlayAndEveryLossOfFocus) {
   BootBare();
   Game().Wood.Set(5);
@@ -124,6 +138,26 @@ TEST_F(Save, TheBackupStandsInForADamagedText) {
   BootFrom("{broken", "{broken too");
   Restart();
   EXPECT_TRUE(IsKept("{broken") && IsKept("{broken too"));
+}
+
+TEST_F(Save, AnEmptyTextIsDamagedAndDoesNotDisplaceTheBackup) {
+  const std::string backup = R"({"Game":{"Coins":{"value":42}}})";
+  BootFrom("", backup);
+  EXPECT_EQ(Game().Coins.Value(), 42);
+  Game().Coins.Add(1);
+  Restart();
+  EXPECT_EQ(Game().Coins.Value(), 43);
+  EXPECT_THAT(engine::ReadFile(File("Data.bak")).value_or(""), HasSubstr("42"));
+}
+
+TEST_F(Save, ABackupWithoutASaveIsGoneOnFrom) {
+  BootFrom(R"({"Game":{"Coins":{"value":42}}})");
+  RestartEngine();
+  std::filesystem::rename(File(), File("Data.bak"));
+  BootBare();
+  EXPECT_EQ(Game().Coins.Value(), 42);
+  EXPECT_TRUE(Logged("going on from the backup"));
+  EXPECT_THAT(engine::ReadFile(File()).value_or(""), HasSubstr("42"));
 }
 
 TEST_F(Save, WhatIsMissingTakesItsDefaultAndWhatIsOutOfRangeIsBroughtIn) {

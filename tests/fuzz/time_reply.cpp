@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string spelled = fmt::format("{:%y-%m-%d %H:%M:%S}", fmt::gmtime(time->time_since_epoch().count()));
   fuzz::Require(reply.find(spelled) != std::string_view::npos, "the time is not the one in the reply");
-  game::CountdownText(game::CooldownLeft({.Started = true}, game::HoursToSeconds(24), *time));
+  game::GameEventData record{.Started = true};
+  game::CountdownText(game::CooldownLeft(record, game::HoursToSeconds(24), *time));
   return 0;
 }

@@ -68,6 +68,24 @@ TEST_F(NetworkClock, TheDailyCooldownSurvivesARestartAndEndsOnTime) {
   EXPECT_EQ(engine::Clock::Scale(), 1);
 }
 
+TEST_F(NetworkClock, AServerThatWasOnceFastCostsOneCooldownAtMost) {
+  constexpr int kYear = 365 * 24 * kHour;
+  BootBare();
+  now += kYear;
+  OpenChestShop();
+  ASSERT_TRUE(Click(*Daily().button));
+  SitOutPopUp();
+
+  now -= kYear;
+  Restart();
+  OpenChestShop();
+  EXPECT_EQ(Daily().timer->text, "24:00:00");
+  now += Daily().EventTimeSeconds() - 10;
+  Restart();
+  OpenChestShop();
+  EXPECT_EQ(Daily().timer->text, "0:00:10");
+}
+
 TEST_F(NetworkClock, TheShopsRewardPaysForAWatchedAdvertAndCoolsDownEitherWay) {
   BootBare();
   GamePurchase& shop = *Menu().GamePurchase;

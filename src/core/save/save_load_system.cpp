@@ -15,7 +15,7 @@ void detail::SaveSoon() {
 }
 
 void SaveLoadSystem::Save() {
-  if (delay > 0) {
+  if (throttle.IsRunning()) {
     needSave = true;
   } else {
     SaveData();
@@ -23,10 +23,15 @@ void SaveLoadSystem::Save() {
 }
 
 void SaveLoadSystem::SaveData() {
+  Write();
+  if (!throttle.IsRunning()) throttle = StartRoutine(Throttle());
+}
+
+void SaveLoadSystem::Write() {
   if (GameScene::Current()) Preferences::Current().Set(DataKey, engine::ToJson(Data));
   ++saveCounter;
   needSave = false;
-  StartRoutine(Throttle());
+  delay = saveDelay;
 }
 
 // Other quit hooks may still change the tree.
@@ -45,23 +50,33 @@ void SaveLoadSystem::WhenQuitting() {
   Preferences::Current().Flush();
 }
 
+// An empty text is damaged too, since no save is ever empty. A missing one with a backup beside it is the trace of a
+// start that set a damaged save aside and then could not store the backup in its place.
 void SaveLoadSystem::Load() {
   Preferences& store = Preferences::Current();
-  const std::string text = store.Get(DataKey).value_or("");
-  if (text.empty() || TryRead(text, "save")) return;
-  Log::Warning("The damaged save is kept as {}.", store.SetAside(DataKey).string());
-
-  const std::string backup = store.GetBackup(DataKey).value_or("");
-  if (!backup.empty()) {
-    if (TryRead(backup, "backup")) {
-      // At once, since a start that finds no save at all begins a new game.
-      store.Set(DataKey, backup);
-      store.Flush();
-      Log::Warning("Going on from the backup.");
-      return;
-    }
-    Log::Warning("The damaged backup is kept as {}.", store.SetBackupAside(DataKey).string());
+  const std::optional<std::string> text = store.Get(DataKey);
+  if (text) {
+    if (TryRead(*text, "save")) return;
+    Log::Warning("The damaged save is kept as {}.", store.SetAside(DataKey).string());
   }
+
+  const std::optional<std::string> backup = store.GetBackup(DataKey);
+  if (!backup) {
+    if (text) Log::Warning("Starting a new game.");
+    return;
+  }
+  if (TryRead(*backup, "backup")) {
+    // At once, so that the save is whole again before anything else can fail.
+    store.Set(DataKey, *backup);
+    store.Flush();
+    if (text) {
+      Log::Warning("Going on from the backup.");
+    } else {
+      Log::Warning("There is no save, so going on from the backup.");
+    }
+    return;
+  }
+  Log::Warning("The damaged backup is kept as {}.", store.SetBackupAside(DataKey).string());
   Log::Warning("Starting a new game.");
 }
 
@@ -76,15 +91,14 @@ bool SaveLoadSystem::TryRead(const std::string& text, std::string_view what) {
   }
 }
 
-// Every write starts one of these, and they all count the one `delay` down.
+// One runs at a time: each write begins its quiet second again, and what was asked for meanwhile is written when
+// that second ends.
 engine::Routine SaveLoadSystem::Throttle() {
-  delay = saveDelay;
   while (delay > 0) {
     co_await engine::NextFrame{};
     delay -= engine::Clock::Delta();
+    if (delay <= 0 && needSave) Write();
   }
-  delay = 0;
-  if (needSave) SaveData();
 }
 
 }  // namespace game

@@ -31,10 +31,12 @@ class SaveLoadSystem : public engine::Component {
   void WhenCreated() override;
   void WhenQuitting() override;
 
+  void Write();
   void Load();
   bool TryRead(const std::string& text, std::string_view what);
   engine::Routine Throttle();
 
+  engine::RoutineHandle throttle;
   int saveCounter = 0;
   float delay = 0;
   bool needSave = false;

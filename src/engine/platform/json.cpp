@@ -94,7 +94,15 @@ class Reader : public JsonFields {
   template <class T>
   bool Fits() const {
     const double number = Here().get<double>();
-    return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
+    if constexpr (std::is_floating_point_v<T>) {
+      // Whatever rounds to a finite value, which takes in the shortest text of the largest one: the writer gives
+      // 3.4028235e+38 for the largest float, and that lies above it as a double.
+      constexpr T kLargest = std::numeric_limits<T>::max();
+      const double half_step = (double{kLargest} - double{std::nextafter(kLargest, T{0})}) / 2;
+      return std::abs(number) < double{kLargest} + half_step;
+    } else {
+      return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
+    }
   }
 
   const Json& Expect(bool satisfied, std::string_view what) const {

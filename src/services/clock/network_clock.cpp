@@ -73,8 +73,11 @@ void StartCooldown(GameEventData& record, chrono::sys_seconds now) {
 bool IsCooldownRunning(const GameEventData& record) { return record.Started && !record.Finished; }
 
 // The count wraps at 32 bits, which keeps differences exact for some 68 years.
-int CooldownLeft(const GameEventData& record, int seconds, chrono::sys_seconds now) {
-  return static_cast<int>(static_cast<std::uint32_t>(record.StartedTime) + seconds - LowSeconds(now));
+int CooldownLeft(GameEventData& record, int seconds, chrono::sys_seconds now) {
+  const auto left = static_cast<int>(static_cast<std::uint32_t>(record.StartedTime) + seconds - LowSeconds(now));
+  if (left <= seconds) return left;
+  record.StartedTime = static_cast<int>(LowSeconds(now));
+  return seconds;
 }
 
 int HoursToSeconds(float hours) { return static_cast<int>(hours * chrono::seconds(chrono::hours(1)).count()); }

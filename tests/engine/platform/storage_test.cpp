@@ -53,6 +53,19 @@ TEST_F(StorageTest, JsonIsCompactOrderedAndReadsBack) {
   EXPECT_EQ(ToJson(sparse), R"({"size":[9,4],"crops":[]})");
 }
 
+TEST_F(StorageTest, EveryFloatReadsBackAsItWasWritten) {
+  for (const float weight : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(), 0.1F}) {
+    SCOPED_TRACE(weight);
+    Crop read;
+    const std::string text = ToJson(Crop{.weight = weight});
+    ASSERT_NO_THROW(FromJson(text, read, JsonMode::kComplete)) << text;
+    EXPECT_EQ(read.weight, weight);
+  }
+  Crop read;
+  EXPECT_THROW(FromJson(R"({"name":"","ripeness":0,"weight":3.40282357e38})", read, JsonMode::kComplete), JsonError);
+}
+
 TEST_F(StorageTest, ABadAssetNamesTheFileTheKeyAndWhatWasExpected) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {R"({"size":[1,2],"crops":[{"name":1}]})", "expected a text at crops[0].name"},
