@@ -20,9 +20,12 @@ using Transfer = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 constexpr std::uint64_t kVirtualAnswerFrames = 4;
 constexpr int kPollMilliseconds = 1000;
 
+/// Whether the host of an address, with or without scheme, port and path, is this machine.
 bool IsLoopback(std::string_view address) {
   if (const auto scheme = address.find("://"); scheme != std::string_view::npos) address.remove_prefix(scheme + 3);
-  return address.starts_with("127.0.0.1") || address.starts_with("localhost") || address.starts_with("[::1]");
+  if (address.starts_with("[::1]")) return true;
+  const std::string_view host = address.substr(0, address.find_first_of(":/"));
+  return host == "127.0.0.1" || host == "localhost";
 }
 
 Transfer Prepare(const std::string& url, milliseconds timeout) {
