@@ -15,8 +15,11 @@ namespace {
 using ui::At;
 namespace anchor = ui::anchor;
 
-/// The indicators' rectangle keeps this far from the screen's edge, so that they show whole.
+/// The indicators' rectangle keeps this far from the sides of the screen, so that they show whole, and clear of the
+/// counters at the top and the banner at the bottom.
 constexpr float kPointerMargin = 90;
+constexpr float kPointerTop = 440;
+constexpr float kPointerBottom = 220;
 
 /// Stays upright while its parent turns.
 class Upright : public engine::Component {
@@ -61,7 +64,11 @@ game::TutorialItem& AddMoveHint(Object& layer) {
 }  // namespace
 
 void AddPointers(Object& layer, game::MenuUI& menu) {
-  menu.PointersUI = Hidden<game::PointersUI>(ui::Group(layer, "pointers", ui::Inside(kPointerMargin)));
+  const engine::Placement clear_of_the_hud{.anchor_min = {0, 0},
+                                           .anchor_max = {1, 1},
+                                           .position = {0, (kPointerBottom - kPointerTop) / 2},
+                                           .size = {-2 * kPointerMargin, -kPointerTop - kPointerBottom}};
+  menu.PointersUI = Hidden<game::PointersUI>(ui::Group(layer, "pointers", clear_of_the_hud));
   menu.PointersUI->pointerTemplate = {"indicator", BuildIndicator};
 }
 
