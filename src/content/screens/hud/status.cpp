@@ -62,7 +62,7 @@ void AddPowerBar(Object& top, game::MenuUI& menu) {
   ui::Picture(bar.root, icons::Bolt(), At(anchor::kLeft, 4, 0, 60, 60));
   auto& power = bar.root.Add<game::ProgressEnergy>();
   power.fill = bar.fill;
-  power.levelText = ui::Label(bar.root, "Power", At(10, 0, 200, 40), 30);
+  power.levelText = ui::Label(bar.root, "Power", At(10, 0, 220, 44), 36);
   power.CurLevel = 1;
   menu.ProgressEnergy = power;
 }
