@@ -1,7 +1,10 @@
+#include "content/art/theme.h"
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
 #include "engine/audio/sound_source.h"
+#include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/hud/about_ui.h"
@@ -61,6 +64,22 @@ TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
   ASSERT_TRUE(PushStick({0, 0, 1}));
   RunFor(0.6F);
   EXPECT_FALSE(Menu().settingsUI->aboutButton->IsActive());
+}
+
+TEST_F(Hud, ASignFadesAsItPassesUnderTheTopOfTheScreen) {
+  engine::Ref<engine::Object> sign;
+  BootBare([&sign](engine::Object& root, GameScene& /*scene*/) { sign = content::ui::WorldSign(root, "sign", {}); });
+  const engine::WorldCanvas& canvas = sign->Require<engine::WorldCanvas>();
+  const auto height_on_screen = [&] { return engine::Camera::Main()->WorldToViewport(sign->Position()).y; };
+  Step();
+  EXPECT_EQ(canvas.opacity, 1);
+  // Up the screen is the way the camera looks.
+  while (height_on_screen() < 0.95F) sign->SetPosition(sign->Position() + engine::Vec3(-0.5F, 0, 0));
+  Step();
+  EXPECT_EQ(canvas.opacity, 0);
+  Menu().coinsUI->SetActive(false);
+  Step();
+  EXPECT_EQ(canvas.opacity, 1) << "nothing covers it";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/parts.h"
 #include "core/forms/level_ui.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/device.h"
+#include "engine/ui/canvas.h"
 #include "screens/battle/wave_count.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/fermer_counters.h"
@@ -28,6 +31,34 @@ constexpr float kMiddle = kLeftEdge + kRowSize.x / 2;
 class DrawnWithResourceBar : public engine::Component {
   void EachLateFrame() override {
     Sibling<engine::UiRect>()->opacity = game::MenuUI::Instance->coinsUI->IsActive() ? 1 : 0;
+  }
+};
+
+/// Fades whatever stands in the world as it passes under the top of the screen, where its pieces would peek out between
+/// the buttons and counters as stray numbers.
+class ClearsTheTop : public engine::Component {
+  static constexpr float kHidden = 260;  // From the top, in canvas units.
+  static constexpr float kShown = 340;
+  static constexpr float kCountersWidth = 600;
+
+  engine::HookOrder Order() const override { return {.late = 30}; }
+
+  void EachLateFrame() override {
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Canvas& canvas = *game::MenuUI::Instance->Canvas;
+    const bool covered = camera && game::MenuUI::Instance->coinsUI->IsActive();
+    for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) {
+      sign->opacity = 1;
+      if (!covered) continue;
+      const Vec2 at = Vec2(camera->WorldToViewport(sign->Position())) * engine::Screen::Size() / canvas.Scale();
+      const bool beside_the_middle = at.x < kLeftEdge + kRowSize.x + 40 || at.x > canvas.Size().x - kCountersWidth;
+      if (beside_the_middle)
+        sign->opacity = std::clamp((canvas.Size().y - at.y - kHidden) / (kShown - kHidden), 0.0F, 1.0F);
+    }
+  }
+
+  void WhenDisabled() override {
+    for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) sign->opacity = 1;
   }
 };
 
@@ -107,6 +138,7 @@ void AddFarmerCountdown(Object& list, game::MenuUI& menu) {
 void AddStatus(Object& layer, game::MenuUI& menu) {
   Object& top = ui::Group(layer, "status");
   top.Add<DrawnWithResourceBar>();
+  top.Add<ClearsTheTop>();
   AddLevel(top, menu);
   AddPowerBar(top, menu);
 
