@@ -7,6 +7,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "screens/battle/start_wave_button.h"
+#include "screens/rewards/rewarded_chest_ui.h"
+#include "screens/rewards/weapon_chest_ui.h"
+#include "screens/weapons/inventori_ui.h"
+#include "screens/weapons/upgrade_panel.h"
 #include "services/adverts/local_ad_mediation.h"
 #include "services/shop/game_purchase.h"
 #include "support/game/game_fixture.h"
@@ -83,6 +88,23 @@ TEST_P(Layout, EveryScreenKeepsItsTextOnTheScreen) {
     form->Hide();
     RunFor(0.2F);
   }
+  // The weapon screens open one another, and stay.
+  for (UIForm* form : {static_cast<UIForm*>(&*Menu().UpgradePanel), static_cast<UIForm*>(&*Menu().InventoriUI)}) {
+    if (form->IsActive()) form->Hide();
+  }
+  Menu().WeaponChestUI->Show();
+  RunFor(0.6F);
+  ASSERT_TRUE(ClickButton(*Menu().WeaponChestUI, "CHEST"));
+  RunFor(2);
+  Look("chest opening");
+  ASSERT_TRUE(RunUntil([] { return Menu().RewardedChestUI->rewardBtn->IsActive(); }, 30));
+  RunFor(2);
+  Look("chest's cards");
+  ASSERT_TRUE(Click(*Menu().RewardedChestUI->rewardBtn));
+  Menu().WeaponChestUI->Hide();
+  ASSERT_TRUE(ClickButton(*Menu().StartWaveButton, "FIGHT"));
+  RunFor(3);
+  Look("wave");
   Menu().GamePurchase->Open();
   RunFor(0.6F);
   Look("store");
