@@ -66,16 +66,24 @@ TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
   EXPECT_FALSE(Menu().settingsUI->aboutButton->IsActive());
 }
 
-TEST_F(Hud, ASignFadesAsItPassesUnderTheTopOfTheScreen) {
+TEST_F(Hud, ASignFadesAsItPassesUnderTheBarsAtTheTopAndBottom) {
   engine::Ref<engine::Object> sign;
   BootBare([&sign](engine::Object& root, GameScene& /*scene*/) { sign = content::ui::WorldSign(root, "sign", {}); });
+  RunFor(5);  // The buttons come up.
+  ASSERT_TRUE(Menu().GameButtons->IsActive());
   const engine::WorldCanvas& canvas = sign->Require<engine::WorldCanvas>();
-  const auto height_on_screen = [&] { return engine::Camera::Main()->WorldToViewport(sign->Position()).y; };
-  Step();
-  EXPECT_EQ(canvas.opacity, 1);
   // Up the screen is the way the camera looks.
-  while (height_on_screen() < 0.95F) sign->SetPosition(sign->Position() + engine::Vec3(-0.5F, 0, 0));
-  Step();
+  const auto move_to = [&](float height) {
+    const float way = engine::Camera::Main()->WorldToViewport(sign->Position()).y < height ? -0.25F : 0.25F;
+    while ((engine::Camera::Main()->WorldToViewport(sign->Position()).y < height) == (way < 0))
+      sign->SetPosition(sign->Position() + engine::Vec3(way, 0, 0));
+    Step();
+  };
+  move_to(0.05F);
+  EXPECT_EQ(canvas.opacity, 0);
+  move_to(0.5F);
+  EXPECT_EQ(canvas.opacity, 1);
+  move_to(0.95F);
   EXPECT_EQ(canvas.opacity, 0);
   Menu().coinsUI->SetActive(false);
   Step();

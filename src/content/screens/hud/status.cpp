@@ -34,26 +34,39 @@ class DrawnWithResourceBar : public engine::Component {
   }
 };
 
-/// Fades whatever stands in the world as it passes under the top of the screen, where its pieces would peek out between
-/// the buttons and counters as stray numbers.
-class ClearsTheTop : public engine::Component {
-  static constexpr float kHidden = 260;  // From the top, in canvas units.
-  static constexpr float kShown = 340;
+/// Fades whatever stands in the world as it passes under the top of the screen or the buttons at the bottom, where its
+/// pieces would peek out between them as stray numbers.
+class ClearOfTheBars : public engine::Component {
+  // In canvas units: from the top of the screen, beside its middle, and from the foot of the buttons, below it.
+  static constexpr float kTopHidden = 260;
+  static constexpr float kTopShown = 340;
   static constexpr float kCountersWidth = 600;
+  static constexpr float kBottomHidden = 180;
+  static constexpr float kBottomShown = 260;
+  static constexpr float kButtonsHalfWidth = 600;
+
+  static float Ramp(float from_edge, float hidden, float shown) {
+    return std::clamp((from_edge - hidden) / (shown - hidden), 0.0F, 1.0F);
+  }
 
   engine::HookOrder Order() const override { return {.late = 30}; }
 
   void EachLateFrame() override {
     const engine::Camera* camera = engine::Camera::Main();
-    const engine::Canvas& canvas = *game::MenuUI::Instance->Canvas;
-    const bool covered = camera && game::MenuUI::Instance->coinsUI->IsActive();
+    const game::MenuUI& menu = *game::MenuUI::Instance;
+    const float scale = menu.Canvas->Scale();
+    const Vec2 screen = menu.Canvas->Size();
+    const bool top = menu.coinsUI->IsActive();
+    const bool bottom = menu.GameButtons->IsActive();
+    const float floor = menu.GameButtons->Require<engine::UiRect>().ScreenRect().min.y / scale;
     for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) {
       sign->opacity = 1;
-      if (!covered) continue;
-      const Vec2 at = Vec2(camera->WorldToViewport(sign->Position())) * engine::Screen::Size() / canvas.Scale();
-      const bool beside_the_middle = at.x < kLeftEdge + kRowSize.x + 40 || at.x > canvas.Size().x - kCountersWidth;
-      if (beside_the_middle)
-        sign->opacity = std::clamp((canvas.Size().y - at.y - kHidden) / (kShown - kHidden), 0.0F, 1.0F);
+      if (!camera) continue;
+      const Vec2 at = Vec2(camera->WorldToViewport(sign->Position())) * engine::Screen::Size() / scale;
+      if (top && (at.x < kLeftEdge + kRowSize.x + 40 || at.x > screen.x - kCountersWidth))
+        sign->opacity = Ramp(screen.y - at.y, kTopHidden, kTopShown);
+      if (bottom && std::abs(at.x - screen.x / 2) < kButtonsHalfWidth)
+        sign->opacity = std::min(sign->opacity, Ramp(at.y - floor, kBottomHidden, kBottomShown));
     }
   }
 
@@ -138,7 +151,7 @@ void AddFarmerCountdown(Object& list, game::MenuUI& menu) {
 void AddStatus(Object& layer, game::MenuUI& menu) {
   Object& top = ui::Group(layer, "status");
   top.Add<DrawnWithResourceBar>();
-  top.Add<ClearsTheTop>();
+  top.Add<ClearOfTheBars>();
   AddLevel(top, menu);
   AddPowerBar(top, menu);
 
