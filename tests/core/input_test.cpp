@@ -2,7 +2,9 @@
 #include "core/book/tutorial_item.h"
 #include "core/forms/ui_form.h"
 #include "core/input/input_controller.h"
+#include "engine/ui/ui_rect.h"
 #include "player/hero/player.h"
+#include "screens/upgrades/hero_screens.h"
 #include "support/game/game_fixture.h"
 
 namespace game {
@@ -43,13 +45,23 @@ TEST_F(Gestures, AreToldApartByTimeTravelAndPlace) {
   EXPECT_EQ(Gesture(0.3F, 40), "");
 }
 
-TEST_F(Gestures, TheMoveHintShowsAtTheStartAndAfterALongRest) {
+TEST_F(Gestures, TheMoveHintShowsAtTheStartAndAfterALongRestUnlessAPanelCoversIt) {
   EXPECT_TRUE(Menu().TutorialHint->IsActive());
   Gesture(0.3F, 40);
   RunFor(InputController::Instance->UserDelay - 1);
   EXPECT_FALSE(Menu().TutorialHint->IsActive());
   RunFor(2);
   EXPECT_TRUE(Menu().TutorialHint->IsActive());
+
+  // A walk-in screen would hide only half of it.
+  const float& shown = Menu().TutorialHint->Sibling<engine::UiRect>()->opacity;
+  EXPECT_EQ(shown, 1);
+  Menu().HealUI->Show();
+  Step();
+  EXPECT_EQ(shown, 0);
+  Menu().HealUI->Hide();
+  Step();
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(Gestures, BlockingFormsStackTheirLocksAndLetTheStickGo) {

@@ -1,7 +1,10 @@
+#include "content/art/theme.h"
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
 #include "engine/audio/sound_source.h"
+#include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/hud/about_ui.h"
@@ -85,6 +88,30 @@ TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
   ASSERT_TRUE(PushStick({0, 0, 1}));
   RunFor(0.6F);
   EXPECT_FALSE(Menu().settingsUI->aboutButton->IsActive());
+}
+
+TEST_F(Hud, ASignFadesAsItPassesUnderTheBarsAtTheTopAndBottom) {
+  engine::Ref<engine::Object> sign;
+  BootBare([&sign](engine::Object& root, GameScene& /*scene*/) { sign = content::ui::WorldSign(root, "sign", {}); });
+  RunFor(5);  // The buttons come up.
+  ASSERT_TRUE(Menu().GameButtons->IsActive());
+  const engine::WorldCanvas& canvas = sign->Require<engine::WorldCanvas>();
+  // Up the screen is the way the camera looks.
+  const auto move_to = [&](float height) {
+    const float way = engine::Camera::Main()->WorldToViewport(sign->Position()).y < height ? -0.25F : 0.25F;
+    while ((engine::Camera::Main()->WorldToViewport(sign->Position()).y < height) == (way < 0))
+      sign->SetPosition(sign->Position() + engine::Vec3(way, 0, 0));
+    Step();
+  };
+  move_to(0.05F);
+  EXPECT_EQ(canvas.opacity, 0);
+  move_to(0.5F);
+  EXPECT_EQ(canvas.opacity, 1);
+  move_to(0.95F);
+  EXPECT_EQ(canvas.opacity, 0);
+  Menu().coinsUI->SetActive(false);
+  Step();
+  EXPECT_EQ(canvas.opacity, 1) << "nothing covers it";
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ Placement Between(float left, float right) {
 
 float CaptionSize(const Placement& button) { return std::min(64.0F, button.size.y * 0.42F); }
 
+/// The amount keeps a little way from the icon, so that a long one does not run into it.
 Tag FillTag(Object& root, const Sprite& icon, float icon_size, float icon_x, float text_size) {
-  Text& amount = Label(root, "", Between(icon_x + icon_size / 2, 12), text_size);
+  Text& amount = Label(root, "", Between(icon_x + icon_size * 0.58F, 12), text_size);
   return {root, Picture(root, icon, At(anchor::kLeft, icon_x, 0, icon_size, icon_size)), amount};
 }
 

@@ -54,7 +54,7 @@ void Knock(Track& track, float at, float pitch, float gain = 1) {
 // Kinds of effect.
 
 SoundClip Footstep(float pitch) {
-  return Effect(0.12F, 0.1F, [pitch](Track& track) {
+  return Effect(0.12F, 0.16F, [pitch](Track& track) {
     track.Play(0, Thump(pitch, 0.08F, 0.6F));
     track.Play(0.005F, Rush({pitch * 14, pitch * 5}, 0.11F, 1, 200));
   });

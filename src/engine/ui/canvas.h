@@ -49,6 +49,9 @@ class WorldCanvas : public Listed<WorldCanvas> {
 
   /// Nothing in the scene hides it.
   bool on_top = true;
+
+  /// Applies to all its elements.
+  float opacity = 1;
 };
 
 }  // namespace engine

@@ -16,8 +16,11 @@ void GridLayout::Arrange() {
   const int across = std::clamp(columns, 1, count);
   const Vec2 pitch = cell_size + spacing;
   Owner().Require<UiRect>().SetSize(Vec2(across, (count + across - 1) / across) * pitch - spacing);
+  const int last_row = (count - 1) / across;
+  const int room_left = last_row_right ? (last_row + 1) * across - count : 0;
   for (int i = 0; i < count; ++i) {
-    const Vec2 center = Vec2(i % across, i / across) * pitch + cell_size / 2.0F;
+    const int column = i % across + (i / across == last_row ? room_left : 0);
+    const Vec2 center = Vec2(column, i / across) * pitch + cell_size / 2.0F;
     cells[i]->Place(Placement::At(anchor::kTopLeft, {center.x, -center.y}, cell_size));
   }
 }

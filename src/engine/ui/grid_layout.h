@@ -12,6 +12,9 @@ class GridLayout : public Component {
   Vec2 spacing;
   int columns = 1;
 
+  /// A last row that is not full lies against the right edge instead.
+  bool last_row_right = false;
+
  private:
   void WhenEnabled() override { Arrange(); }
   void EachLateFrame() override { Arrange(); }

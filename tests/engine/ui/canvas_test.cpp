@@ -130,6 +130,23 @@ TEST_F(Canvases, EventsRiseToTheFirstHandlerAndReleaseComesBeforeDrop) {
   EXPECT_THAT(log, ElementsAre("left press"));
 }
 
+TEST_F(Canvases, AGridCanKeepAShortLastRowToTheRight) {
+  Object& box = Element(canvas, {}, {});
+  GridLayout& grid = box.Add<GridLayout>();
+  grid.cell_size = {100, 100};
+  grid.columns = 3;
+  std::vector<Object*> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(&Element(box, {}, {}));
+  Step();
+  const Vec2 first = MiddleOf(*cells[0]);
+  EXPECT_EQ(MiddleOf(*cells[3]).x, first.x);
+  grid.last_row_right = true;
+  Step();
+  EXPECT_EQ(MiddleOf(*cells[0]), first) << "a full row is as before";
+  EXPECT_EQ(MiddleOf(*cells[3]).x, MiddleOf(*cells[1]).x);
+  EXPECT_EQ(MiddleOf(*cells[4]).x, MiddleOf(*cells[2]).x);
+}
+
 TEST_F(Canvases, AGridScrollsToItsEndWithoutClickingWhatIsDragged) {
   Object& window = Element(canvas, {}, {400, 400});
   UiRect& content = UiRect::Create(window, "content", {anchor::kTop, anchor::kTop, anchor::kTop});

@@ -6,6 +6,7 @@
 #include "core/book/tutorial_item.h"
 #include "core/forms/world_arranged_form.h"
 #include "engine/animation/clip_player.h"
+#include "engine/ui/canvas.h"
 #include "screens/battle/pointers_ui.h"
 
 namespace content::hud {
@@ -20,6 +21,26 @@ namespace anchor = ui::anchor;
 constexpr float kPointerMargin = 90;
 constexpr float kPointerTop = 440;
 constexpr float kPointerBottom = 220;
+
+/// Gives way to a panel that comes up over its place, such as a walk-in screen, rather than peek out from under it.
+class GivesWayToPanels : public engine::Component {
+ public:
+  explicit GivesWayToPanels(float reach) : reach_(reach) {}
+
+ private:
+  void EachLateFrame() override {
+    engine::UiRect& place = *Sibling<engine::UiRect>();
+    const Vec2 middle = place.ScreenRect().Center();
+    const float down = reach_ * game::MenuUI::Instance->Canvas->Scale();
+    const auto is_free = [](Vec2 point) {
+      const engine::Object* top = engine::Canvas::ElementAt(point);
+      return !top || top->Get<engine::Joystick>();
+    };
+    place.opacity = is_free(middle) && is_free(middle - Vec2(0, down)) ? 1 : 0;
+  }
+
+  float reach_;  // Below the middle, in canvas units.
+};
 
 /// Stays upright while its parent turns.
 class Upright : public engine::Component {
@@ -58,6 +79,7 @@ game::TutorialItem& AddMoveHint(Object& layer) {
       .Owner()
       .SetLocalRotation(engine::Euler(0, 0, 25));
   hint.Add<engine::ClipPlayer>(steer).real_time = true;
+  hint.Add<GivesWayToPanels>(140);
   return Hidden<game::Tutorial_Simple>(hint);
 }
 

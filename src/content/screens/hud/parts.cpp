@@ -94,6 +94,7 @@ Object& List(Object& parent, std::string name, Vec2 corner, Vec2 offset, Vec2 ce
   layout.cell_size = cell;
   layout.spacing = {gap, gap};
   layout.columns = columns;
+  layout.last_row_right = corner.x > 0.5F;
   return list;
 }
 

@@ -22,6 +22,7 @@ Object& Off(Object& object);
 Object& ShownWhile(Object& parent, std::function<bool()> condition, float delay = 0);
 
 /// A list that hangs by one of its upper corners from the same corner of its parent, and closes up over what is hidden.
+/// A last row that is not full keeps to that corner's side.
 Object& List(Object& parent, std::string name, engine::Vec2 corner, engine::Vec2 offset, engine::Vec2 cell, float gap,
              int columns = 1);
 

@@ -4,6 +4,9 @@
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/parts.h"
 #include "core/forms/level_ui.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/device.h"
+#include "engine/ui/canvas.h"
 #include "screens/battle/wave_count.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/fermer_counters.h"
@@ -28,6 +31,47 @@ constexpr float kMiddle = kLeftEdge + kRowSize.x / 2;
 class DrawnWithResourceBar : public engine::Component {
   void EachLateFrame() override {
     Sibling<engine::UiRect>()->opacity = game::MenuUI::Instance->coinsUI->IsActive() ? 1 : 0;
+  }
+};
+
+/// Fades whatever stands in the world as it passes under the top of the screen or the buttons at the bottom, where its
+/// pieces would peek out between them as stray numbers.
+class ClearOfTheBars : public engine::Component {
+  // In canvas units: from the top of the screen, beside its middle, and from the foot of the buttons, below it.
+  static constexpr float kTopHidden = 260;
+  static constexpr float kTopShown = 340;
+  static constexpr float kCountersWidth = 600;
+  static constexpr float kBottomHidden = 180;
+  static constexpr float kBottomShown = 260;
+  static constexpr float kButtonsHalfWidth = 600;
+
+  static float Ramp(float from_edge, float hidden, float shown) {
+    return std::clamp((from_edge - hidden) / (shown - hidden), 0.0F, 1.0F);
+  }
+
+  engine::HookOrder Order() const override { return {.late = 30}; }
+
+  void EachLateFrame() override {
+    const engine::Camera* camera = engine::Camera::Main();
+    const game::MenuUI& menu = *game::MenuUI::Instance;
+    const float scale = menu.Canvas->Scale();
+    const Vec2 screen = menu.Canvas->Size();
+    const bool top = menu.coinsUI->IsActive();
+    const bool bottom = menu.GameButtons->IsActive();
+    const float floor = menu.GameButtons->Require<engine::UiRect>().ScreenRect().min.y / scale;
+    for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) {
+      sign->opacity = 1;
+      if (!camera) continue;
+      const Vec2 at = Vec2(camera->WorldToViewport(sign->Position())) * engine::Screen::Size() / scale;
+      if (top && (at.x < kLeftEdge + kRowSize.x + 40 || at.x > screen.x - kCountersWidth))
+        sign->opacity = Ramp(screen.y - at.y, kTopHidden, kTopShown);
+      if (bottom && std::abs(at.x - screen.x / 2) < kButtonsHalfWidth)
+        sign->opacity = std::min(sign->opacity, Ramp(at.y - floor, kBottomHidden, kBottomShown));
+    }
+  }
+
+  void WhenDisabled() override {
+    for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) sign->opacity = 1;
   }
 };
 
@@ -62,7 +106,7 @@ void AddPowerBar(Object& top, game::MenuUI& menu) {
   ui::Picture(bar.root, icons::Bolt(), At(anchor::kLeft, 4, 0, 60, 60));
   auto& power = bar.root.Add<game::ProgressEnergy>();
   power.fill = bar.fill;
-  power.levelText = ui::Label(bar.root, "Power", At(10, 0, 200, 40), 30);
+  power.levelText = ui::Label(bar.root, "Power", At(10, 0, 220, 44), 36);
   power.CurLevel = 1;
   menu.ProgressEnergy = power;
 }
@@ -107,6 +151,7 @@ void AddFarmerCountdown(Object& list, game::MenuUI& menu) {
 void AddStatus(Object& layer, game::MenuUI& menu) {
   Object& top = ui::Group(layer, "status");
   top.Add<DrawnWithResourceBar>();
+  top.Add<ClearOfTheBars>();
   AddLevel(top, menu);
   AddPowerBar(top, menu);
 

@@ -46,7 +46,7 @@ void CanvasPass::DrawInWorld(const Camera& camera, Vec2 target_size) {
     pose.scale *= canvas->unit;
     if (canvas->billboard) pose.rotation = camera.Rotation();
     batch_.SetDepthTest(!canvas->on_top);
-    DrawTree(canvas->Owner(), Transformed({view_projection, step * target_size.y}, pose));
+    DrawTree(canvas->Owner(), Transformed({view_projection, step * target_size.y, canvas->opacity}, pose));
   }
   batch_.Flush();
 }
