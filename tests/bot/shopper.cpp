@@ -11,6 +11,7 @@
 #include "enemies/traps/trap.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "player/hero/player.h"
 #include "screens/rewards/offers.h"
 #include "screens/rewards/weapon_chest_ui.h"
 #include "screens/upgrades/hero_screens.h"
@@ -42,12 +43,15 @@ engine::Ref<game::UpgradeScreen> ScreenOf(const Building& building) {
   return Menu().SawMillUISecond;
 }
 
-/// Damage a second, at the grade that it has or that its cards unlock.
+/// Damage a second, at the grade that it has or that its cards unlock. He learns soon enough that the hero fires no
+/// faster than his limit, however fast the weapon's card says it fires.
 float Worth(int weapon) {
   const game::WeaponsUpdute& table = game::GameC::Instance->WeaponsUpdute;
   const int grade = std::max(Save().weaponCharacteristics[weapon].Grade, table.HasCardsForNextGrade(weapon) ? 1 : 0);
   const game::WeaponCharacteristic& stats = table.Weapons[weapon];
-  return grade == 0 ? 0 : static_cast<float>(stats.DamagAt(grade)) * stats.ShootSpeedAt(grade);
+  const float haste = Save().PlayerBonus.ShootSpeed / 100;
+  const float rate = std::min(stats.ShootSpeedAt(grade) + haste, game::Player::kMaxAttackSpeed);
+  return grade == 0 ? 0 : static_cast<float>(stats.DamagAt(grade)) * rate;
 }
 
 }  // namespace

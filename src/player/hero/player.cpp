@@ -34,7 +34,6 @@ using engine::Ref;
 
 constexpr float kGroundRayLength = 10;
 constexpr float kRestingStickSquared = 1e-10F;
-constexpr float kMaxAttackSpeed = 4;
 constexpr float kMaxFireSpeed = 2;
 
 /// He backs away unless he has come this much nearer to his target since the last step.

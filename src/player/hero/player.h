@@ -31,6 +31,9 @@ class Player : public PlayerBase {
   /// How far above the ground the controller hovers.
   static constexpr float kHoverHeight = 0.5F;
 
+  /// His "aspd" never goes above this, whatever his weapon and bonus would give.
+  static constexpr float kMaxAttackSpeed = 4;
+
   engine::Ref<PlayerBody> Model;
   engine::Ref<engine::Object> GroundPoint;
   float rotateSpeed = 0;  // Degrees a second.
