@@ -1,5 +1,6 @@
 #include "player/workers/worker.h"
 
+#include "base/buildings/payment.h"
 #include "base/pickups/coin.h"
 #include "base/wood/saw_mill.h"
 #include "core/game/shortcuts.h"
