@@ -17,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr int kWalking = 1;
+constexpr float kCageSeconds = 0.3F;
 
 }  // namespace
 
@@ -57,5 +58,11 @@ void RepairSaver::WhenEntered(engine::Collider& other) {
 }
 
 void RepairSaver::WhenUnguarded() { playerDog->C->SetEnabled(true); }
+
+void OpenCage(const std::vector<engine::Ref<engine::Object>>& cage) {
+  for (const auto& piece : cage) {
+    if (piece) piece->Destroy(kCageSeconds);
+  }
+}
 
 }  // namespace game

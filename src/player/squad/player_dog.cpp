@@ -1,5 +1,6 @@
 #include "player/squad/player_dog.h"
 
+#include "base/food/cow.h"
 #include "base/food/kitchen.h"
 #include "core/game/shortcuts.h"
 #include "core/helpers/ref_list.h"
@@ -18,7 +19,6 @@
 namespace game {
 namespace {
 
-constexpr float kCageSeconds = 0.3F;
 constexpr float kHouseRange = 10000;
 
 }  // namespace
@@ -27,9 +27,7 @@ void PlayerDog::WhenStarted() {
   SquadMember::WhenStarted();
   BasePos = player->DogPos;
   if (SLS::Data().Game.SaveDog.Value()) {
-    for (const auto& piece : destroyObjects) {
-      if (piece) piece->Destroy(kCageSeconds);
-    }
+    OpenCage(destroyObjects);
     Owner().SetPosition(BasePos->Position());
     JoinSquad();
   } else {

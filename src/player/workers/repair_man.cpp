@@ -5,6 +5,7 @@
 #include "base/doors/destroy_door.h"
 #include "base/doors/door_finder.h"
 #include "base/doors/door_fixer.h"
+#include "base/food/cow.h"
 #include "core/audio/sound_collection.h"
 #include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
@@ -19,13 +20,8 @@
 #include "screens/upgrades/worker_screens.h"
 
 namespace game {
-namespace {
 
 using engine::Vec3;
-
-constexpr float kCageSeconds = 0.3F;
-
-}  // namespace
 
 void RepairMan::WhenStarted() {
   Save = SLS::Data().Game.SaveRepaidMan.at(index);
@@ -35,9 +31,7 @@ void RepairMan::WhenStarted() {
   if (!Save) return;
 
   C->SetEnabled(true);
-  for (const auto& piece : destroyObjects) {
-    if (piece) piece->Destroy(kCageSeconds);
-  }
+  OpenCage(destroyObjects);
   Owner().SetPosition(startPos);
 }
 
