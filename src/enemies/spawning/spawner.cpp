@@ -65,16 +65,11 @@ bool Spawner::SetDamag(float damag, Object* /*killer*/, game::Trap* trap) {
     Fall();
     return true;
   }
-  hideHp.Stop();
-  hideHp = StartRoutine(HideHp());
-  if (HpPanelFill) HpPanelFill->SetDamag(HealthFraction());
+  if (HpPanelFill) {
+    FlashHealth(HpPanelFill->Owner());
+    HpPanelFill->SetDamag(HealthFraction());
+  }
   return false;
-}
-
-Routine Spawner::HideHp() {
-  SetShown(HpPanelFill, true);
-  co_await engine::Seconds{kHealthDisplaySeconds};
-  SetShown(HpPanelFill, false);
 }
 
 void Spawner::Fall() {
