@@ -28,7 +28,6 @@ using engine::Object;
 using engine::Vec3;
 
 constexpr float kBossBlowSlack = 2;
-constexpr float kJumpRadius = 10;
 
 }  // namespace
 
