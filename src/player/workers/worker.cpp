@@ -115,9 +115,6 @@ void Worker::WalkHome() {
   agent->SetDestination(startPos);
   const bool home = engine::Distance(Position(), startPos) < Chance().Range(kHomeNear, kHomeFar);
   SetMotion(home ? kStanding : kWalking);
-
-  // Only a wave keeps him at home; one who has just been freed gets to work.
-  if (home && !InBattle()) Halt();
 }
 
 void Worker::WhenEntered(engine::Collider& other) {
