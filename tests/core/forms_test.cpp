@@ -71,6 +71,27 @@ TEST_F(Forms, TheVignettePulsesAndFadesOutBeforeItGoes) {
   EXPECT_FALSE(vignette.IsActive());
 }
 
+TEST_F(Forms, TheVignetteShownAgainWhileItFadesOutStays) {
+  engine::Image& frame = AddPicture();
+  auto& vignette = frame.Owner().Add<SlowMotionUI>();
+  vignette.Frame = frame;
+  vignette.Show();
+  RunFor(1.5F);
+  vignette.Hide();
+  RunFor(0.05F);
+  ASSERT_TRUE(vignette.IsActive());
+  const float faded = frame.color.a;
+  vignette.Show();
+  Step();
+  EXPECT_GE(frame.color.a, faded);
+  RunFor(3);
+  EXPECT_TRUE(vignette.IsActive());
+  EXPECT_GE(frame.color.a, 0.29F);
+  vignette.Hide();
+  RunFor(0.6F);
+  EXPECT_FALSE(vignette.IsActive());
+}
+
 }  // namespace
 
 }  // namespace game
