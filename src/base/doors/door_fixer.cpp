@@ -3,7 +3,6 @@
 #include "base/buildings/payment.h"
 #include "base/doors/destroy_door.h"
 #include "base/doors/door.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
 #include "engine/physics/collider.h"

@@ -1,7 +1,6 @@
 #include "base/food/cow.h"
 
 #include "base/food/milk_farm.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"

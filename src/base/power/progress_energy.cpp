@@ -4,7 +4,6 @@
 
 #include "base/power/building_new_build.h"
 #include "core/forms/ui_form.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 #include "core/routines/routine_template.h"
 #include "engine/ui/image.h"

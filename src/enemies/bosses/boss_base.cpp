@@ -4,7 +4,6 @@
 
 #include "base/boxes/boss_box.h"
 #include "base/pickups/pick_ups.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/level/layers.h"

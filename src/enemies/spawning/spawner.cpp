@@ -2,7 +2,6 @@
 
 #include "base/gates/gate.h"
 #include "base/pickups/pick_ups.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/save/game_data.h"

@@ -2,7 +2,6 @@
 
 #include "base/food/cow.h"
 #include "base/food/kitchen.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/ref_list.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
@@ -15,6 +14,7 @@
 #include "player/squad/squad_member.h"
 #include "player/targeting.h"
 #include "screens/tutorial/tutor.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 namespace {

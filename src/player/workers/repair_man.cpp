@@ -7,7 +7,7 @@
 #include "base/doors/door_fixer.h"
 #include "base/food/cow.h"
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
+#include "core/audio/sound_manager.h"
 #include "core/helpers/showing.h"
 #include "core/save/sls.h"
 #include "engine/navigation/agent.h"
@@ -18,6 +18,7 @@
 #include "screens/hud/menu_ui.h"
 #include "screens/tutorial/tutor.h"
 #include "screens/upgrades/worker_screens.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 

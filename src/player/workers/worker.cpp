@@ -3,7 +3,7 @@
 #include "base/buildings/payment.h"
 #include "base/pickups/coin.h"
 #include "base/wood/saw_mill.h"
-#include "core/game/shortcuts.h"
+#include "core/game/game_c.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "engine/navigation/agent.h"
