@@ -17,6 +17,13 @@ class Forms : public support::GameFixture {
     using content::ui::anchor::kBottomLeft;
     return content::ui::Picture(Menu().Owner(), {}, {kBottomLeft, kBottomLeft, kBottomLeft, {}, {100, 100}});
   }
+
+  static SlowMotionUI& AddVignette() {
+    engine::Image& frame = AddPicture();
+    auto& vignette = frame.Owner().Add<SlowMotionUI>();
+    vignette.Frame = frame;
+    return vignette;
+  }
 };
 
 TEST(TextFormat, FillsTheFieldsThatItKnows) {
@@ -56,9 +63,8 @@ TEST_F(Forms, APinnedFormFollowsItsAnchorAlsoAfterASilentHide) {
 }
 
 TEST_F(Forms, TheVignettePulsesAndFadesOutBeforeItGoes) {
-  engine::Image& frame = AddPicture();
-  auto& vignette = frame.Owner().Add<SlowMotionUI>();
-  vignette.Frame = frame;
+  SlowMotionUI& vignette = AddVignette();
+  const engine::Image& frame = *vignette.Frame;
   vignette.Show();
   RunFor(1.5F);
   EXPECT_NEAR(frame.color.a, 0.3F, 0.02F);
@@ -72,9 +78,8 @@ TEST_F(Forms, TheVignettePulsesAndFadesOutBeforeItGoes) {
 }
 
 TEST_F(Forms, TheVignetteShownAgainWhileItFadesOutStays) {
-  engine::Image& frame = AddPicture();
-  auto& vignette = frame.Owner().Add<SlowMotionUI>();
-  vignette.Frame = frame;
+  SlowMotionUI& vignette = AddVignette();
+  const engine::Image& frame = *vignette.Frame;
   vignette.Show();
   RunFor(1.5F);
   vignette.Hide();
