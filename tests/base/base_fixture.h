@@ -8,7 +8,6 @@
 #include "content/levels/guide.h"
 #include "content/templates/actors/enemies.h"
 #include "content/templates/base/site.h"
-#include "core/game/shortcuts.h"
 #include "enemies/kinds/farm_monster.h"
 #include "engine/scene/scenes.h"
 #include "player/hero/player.h"

@@ -4,6 +4,7 @@
 #include "base/doors/door_fixer.h"
 #include "content/templates/actors/captives.h"
 #include "content/templates/base/walls.h"
+#include "core/level/game_scene.h"
 #include "enemies/kinds/enemy_security.h"
 #include "engine/ui/text.h"
 #include "player/workers/repair_man.h"
@@ -95,6 +96,8 @@ TEST_F(DoorTest, FreedRepairManMendsItForNothing) {
   });
   The<EnemySecurity>().SetDamag(1e6F, nullptr, nullptr);
   PutHero(The<RepairMan>().Position());
+  ASSERT_TRUE(RunUntil([] { return Game().SaveRepaidMan[0]; }, 1));
+  GameScene::FinishWaveAction.Raise();
   EXPECT_TRUE(RunUntil([] { return Game().DefanceDoor[1] == 4; }, 60));
   EXPECT_EQ(Game().Board.Value(), 0);
 }

@@ -19,17 +19,21 @@ using namespace game;
 
 using FoodTest = BaseTest;
 
-TEST_F(FoodTest, CornStartsFullIsCollectedOnceAndGrowsAgain) {
+TEST_F(FoodTest, CornStartsFullOnlyAtTheFirstStartIsCollectedOnceAndGrowsAgain) {
+  PrepareSave([](GameData& game) { game.Buildings[3].IsBuild = true; });
   BootBare([](Object& root, GameScene&) { AddCornFarm(root, {{-15, 0, 0}, 0, 3, 10}); });
   auto& farm = The<CornFarm>();
-  farm.Build(10);
+  EXPECT_EQ(farm.Grown(), std::ssize(farm.corns));
   Visit(farm, 0);
   farm.Get();
   ASSERT_TRUE(RunUntil([] { return Game().Food.Value() > 0; }, 3));
+  EXPECT_EQ(Game().Food.Value(), std::ssize(farm.corns) * farm.cost);
   RunFor(2.5F * static_cast<float>(farm.spawnTime));
-  EXPECT_EQ(Game().Food.Value(), 20 * farm.cost);
   EXPECT_EQ(farm.Grown(), 2);
   EXPECT_EQ(Level().RewardPresentStarter->MaxResourses, 6);
+
+  Restart();
+  EXPECT_EQ(The<CornFarm>().Grown(), 0);
 }
 
 TEST_F(FoodTest, FreedCowGivesMilkThatIsCreditedOnceWhateverHappensDuringTheCollection) {

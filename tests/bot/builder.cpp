@@ -11,6 +11,7 @@
 #include "base/wood/tree.h"
 #include "bot/senses.h"
 #include "content/templates/base/site.h"
+#include "core/level/game_scene.h"
 
 namespace bot {
 namespace {

@@ -1,9 +1,11 @@
 #include "bot/pilot.h"
 
 #include "bot/senses.h"
+#include "core/level/game_scene.h"
 #include "enemies/kinds/enemy_security.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/clock.h"
+#include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "player/weapons/weapon.h"
 #include "screens/battle/lose_ui.h"

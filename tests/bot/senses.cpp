@@ -5,6 +5,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "player/hero/player.h"
 #include "player/hero/player_body.h"
 
 namespace bot {

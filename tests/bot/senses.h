@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
 #include "enemies/kinds/farm_monster.h"

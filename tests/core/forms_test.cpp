@@ -17,6 +17,13 @@ class Forms : public support::GameFixture {
     using content::ui::anchor::kBottomLeft;
     return content::ui::Picture(Menu().Owner(), {}, {kBottomLeft, kBottomLeft, kBottomLeft, {}, {100, 100}});
   }
+
+  static SlowMotionUI& AddVignette() {
+    engine::Image& frame = AddPicture();
+    auto& vignette = frame.Owner().Add<SlowMotionUI>();
+    vignette.Frame = frame;
+    return vignette;
+  }
 };
 
 TEST(TextFormat, FillsTheFieldsThatItKnows) {
@@ -56,9 +63,8 @@ TEST_F(Forms, APinnedFormFollowsItsAnchorAlsoAfterASilentHide) {
 }
 
 TEST_F(Forms, TheVignettePulsesAndFadesOutBeforeItGoes) {
-  engine::Image& frame = AddPicture();
-  auto& vignette = frame.Owner().Add<SlowMotionUI>();
-  vignette.Frame = frame;
+  SlowMotionUI& vignette = AddVignette();
+  const engine::Image& frame = *vignette.Frame;
   vignette.Show();
   RunFor(1.5F);
   EXPECT_NEAR(frame.color.a, 0.3F, 0.02F);
@@ -68,6 +74,26 @@ TEST_F(Forms, TheVignettePulsesAndFadesOutBeforeItGoes) {
   Step();
   EXPECT_TRUE(vignette.IsActive());
   RunFor(0.4F);
+  EXPECT_FALSE(vignette.IsActive());
+}
+
+TEST_F(Forms, TheVignetteShownAgainWhileItFadesOutStays) {
+  SlowMotionUI& vignette = AddVignette();
+  const engine::Image& frame = *vignette.Frame;
+  vignette.Show();
+  RunFor(1.5F);
+  vignette.Hide();
+  RunFor(0.05F);
+  ASSERT_TRUE(vignette.IsActive());
+  const float faded = frame.color.a;
+  vignette.Show();
+  Step();
+  EXPECT_GE(frame.color.a, faded);
+  RunFor(3);
+  EXPECT_TRUE(vignette.IsActive());
+  EXPECT_GE(frame.color.a, 0.29F);
+  vignette.Hide();
+  RunFor(0.6F);
   EXPECT_FALSE(vignette.IsActive());
 }
 

@@ -79,7 +79,7 @@ TEST_F(Workers, ALoadKeptThroughAWaveIsAddedTo) {
   EXPECT_EQ(man.resourses + Timber(), 20);
 }
 
-TEST_F(Workers, TheRepairmanIsFreedForGoodAndMendsABrokenDoor) {
+TEST_F(Workers, TheRepairmanIsFreedForGoodGoesHomeAndMendsABrokenDoorOnceAWaveIsOver) {
   const auto furnish = [](Object& root, GameScene&) {
     AddWallWithDoor(root, -30);
     AddCagedRepairMan(root, {0, 0, 40}, 0, root.AddChild("home", {-10, 0, 10}), {.toughness = {.health = 0.3F}});
@@ -92,13 +92,25 @@ TEST_F(Workers, TheRepairmanIsFreedForGoodAndMendsABrokenDoor) {
   PutHero(Scenes::FindAll<RepairMan>().front()->Position());
   ASSERT_TRUE(RunUntil([] { return Game().SaveRepaidMan[0]; }, 1));
 
-  for (const bool restarted : {false, true}) {
-    if (restarted) Restart();
+  const auto break_barrier = [] {
     DestroyDoor& barrier = *Scenes::FindAll<DestroyDoor>().front();
     while (!barrier.IsDestroy) barrier.SetDamag(100);
-    EXPECT_TRUE(RunUntil([&] { return !barrier.IsDestroy; }, 60)) << restarted;
-    EXPECT_THAT(Scenes::FindAll<FarmMonster>(), testing::IsEmpty());
-  }
+    return Ref<DestroyDoor>(barrier);
+  };
+  Ref<DestroyDoor> barrier = break_barrier();
+  RunFor(40);
+  const RepairMan& man = *Scenes::FindAll<RepairMan>().front();
+  EXPECT_TRUE(barrier->IsDestroy);
+  EXPECT_EQ(man.State, LumberJackState::MoveToHome);
+  EXPECT_LT(Distance(man.Position(), man.start->Position()), 1.5F);
+
+  GameScene::FinishWaveAction.Raise();
+  EXPECT_TRUE(RunUntil([&] { return !barrier->IsDestroy; }, 60));
+
+  Restart();
+  barrier = break_barrier();
+  EXPECT_TRUE(RunUntil([&] { return !barrier->IsDestroy; }, 60));
+  EXPECT_THAT(Scenes::FindAll<FarmMonster>(), testing::IsEmpty());
 }
 
 TEST_F(Workers, ACowWithoutGuardsWalksToHerFarmAtHisTouchAndStaysThere) {

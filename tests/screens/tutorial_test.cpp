@@ -159,6 +159,20 @@ TEST_F(Tutorial, BuildingTheDoorAndWinningItsWaveEarlyLeavesNoStepWaiting) {
   EXPECT_TRUE(Menu().GearQuestPanel->IsActive());
 }
 
+TEST_F(Tutorial, TheTutorialsWaveCompletesOneStepWhicheverIsCurrentAndLaterWavesNone) {
+  const std::pair<TutorStep, TutorStep> cases[] = {{FarmMoney, FarmGearsTower}, {MakeBoards, BuildingFirstFance}};
+  for (const auto& [won_at, next] : cases) {
+    SCOPED_TRACE(NameOf(won_at));
+    BootAt(won_at);
+    ASSERT_EQ(Game().Level.Value(), kTutorialWave);
+    WinWave();
+    EXPECT_EQ(Current(), next);
+    RunFor(1);
+    WinWave();
+    EXPECT_EQ(Current(), next);
+  }
+}
+
 TEST_F(Tutorial, AnUnbuiltDropPointIsShownFromItsStepOn) {
   constexpr std::array kHidden{BuildTower, BuildWeaponShop, OpenTrainFireFance, OpenDinamitFourFireFance,
                                BuildTransformatorTwo};

@@ -1,7 +1,6 @@
 #include "base/boxes/boss_box.h"
 
 #include "base/pickups/pick_ups.h"
-#include "core/game/shortcuts.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/rewards/reward_chest.h"
 #include "screens/rewards/rewarded_chest_ui.h"

@@ -7,7 +7,6 @@
 #include "base/food/corn_farm.h"
 #include "base/pickups/flying_tokens.h"
 #include "base/pickups/pick_ups.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"

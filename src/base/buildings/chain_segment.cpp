@@ -1,8 +1,8 @@
 #include "base/buildings/chain_segment.h"
 
 #include "base/buildings/building.h"
-#include "core/game/shortcuts.h"
 #include "engine/scene/clock.h"
+#include "services/adverts/ads_helper.h"
 
 namespace game {
 namespace {

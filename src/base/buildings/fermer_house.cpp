@@ -6,7 +6,7 @@
 #include "base/buildings/repairable_building.h"
 #include "base/pickups/plus.h"
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
+#include "core/audio/sound_manager.h"
 #include "core/helpers/not_supported.h"
 #include "core/helpers/ref_list.h"
 #include "core/helpers/showing.h"
@@ -22,6 +22,8 @@
 #include "screens/hud/menu_ui.h"
 #include "screens/tutorial/tutor.h"
 #include "screens/tutorial/tutor_step.h"
+#include "services/adverts/ads_helper.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,10 @@
 #include "base/buildings/player_hospital.h"
 
-#include "core/game/shortcuts.h"
+#include "core/game/game_c.h"
 #include "core/helpers/showing.h"
 #include "engine/physics/collider.h"
 #include "player/hero/player_body.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "base/buildings/set_resourses.h"
 #include "core/forms/ui_form.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/save/sls.h"
 #include "screens/battle/start_wave_button.h"
@@ -13,6 +12,8 @@
 #include "screens/upgrades/squad_screens.h"
 #include "screens/upgrades/trap_updute.h"
 #include "screens/upgrades/worker_screens.h"
+#include "services/adverts/ads_helper.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 

@@ -4,7 +4,6 @@
 
 #include "base/doors/door.h"
 #include "base/doors/door_fixer.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
@@ -13,6 +12,7 @@
 #include "screens/hud/menu_ui.h"
 #include "screens/rewards/offers.h"
 #include "screens/upgrades/worker_screens.h"
+#include "services/adverts/ads_helper.h"
 
 namespace game {
 namespace {

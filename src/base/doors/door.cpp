@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "base/power/progress_energy.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/save/records.h"
 #include "core/save/sls.h"
@@ -14,6 +13,8 @@
 #include "screens/battle/start_wave_button.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/tutorial/tutor.h"
+#include "services/adverts/ads_helper.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 

@@ -1,12 +1,10 @@
 #include "base/doors/door_fixer.h"
 
+#include "base/buildings/payment.h"
 #include "base/doors/destroy_door.h"
 #include "base/doors/door.h"
-#include "base/pickups/coin.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
-#include "core/save/stored_value.h"
 #include "engine/physics/collider.h"
 #include "player/hero/player.h"
 #include "player/hero/player_body.h"
@@ -39,16 +37,11 @@ void DoorFixer::WhenExited(engine::Collider& other) {
 }
 
 Routine DoorFixer::SetBoard(Ref<Player> player) {
-  StoredValue<int>& stock = SLS::Data().Game.Board;
-  while (NeedsRepair() && stock.Value() > 0) {
-    if (player->StandsStill()) {
-      const int batch = PaymentChunk(DestroyDoor->Need(), stock.Value());
-      stock.Add(-batch);
-      ThrowToken(board, player->Position(), *DestroyDoor->Door->AddResoursPoint);
-      DestroyDoor->SetBoard(batch);
-    }
-    co_await engine::Seconds{kPaymentInterval};
-  }
+  const Ref<game::DestroyDoor> barrier = DestroyDoor;
+  return PayBoards(player, board, barrier->Door->AddResoursPoint,
+                   {.open = [this] { return NeedsRepair() && SLS::Data().Game.Board.Value() > 0; },
+                    .missing = [barrier] { return barrier->Need(); },
+                    .receive = [barrier](int chunk) { barrier->SetBoard(chunk); }});
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/buildings/building.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 #include "core/save/landmarks.h"
 #include "core/save/sls.h"
@@ -13,6 +12,8 @@
 #include "screens/tutorial/quest_panels.h"
 #include "screens/tutorial/tutor.h"
 #include "screens/tutorial/tutor_step.h"
+#include "services/adverts/ads_helper.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
 #include "base/food/cow.h"
 
 #include "base/food/milk_farm.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
@@ -17,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr int kWalking = 1;
+constexpr float kCageSeconds = 0.3F;
 
 }  // namespace
 
@@ -57,5 +57,11 @@ void RepairSaver::WhenEntered(engine::Collider& other) {
 }
 
 void RepairSaver::WhenUnguarded() { playerDog->C->SetEnabled(true); }
+
+void OpenCage(const std::vector<engine::Ref<engine::Object>>& cage) {
+  for (const auto& piece : cage) {
+    if (piece) piece->Destroy(kCageSeconds);
+  }
+}
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/pickups/counter_flight.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
+#include "core/level/game_scene.h"
 #include "core/save/resourses_type.h"
 #include "core/save/sls.h"
 #include "engine/platform/device.h"
@@ -14,6 +14,7 @@
 #include "screens/hud/coins_form.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/rewards/offers.h"
+#include "services/adverts/ads_helper.h"
 
 namespace game {
 

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "base/food/cow.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/debug_output.h"
 #include "core/helpers/showing.h"
 #include "core/save/sls.h"
+#include "services/adverts/ads_helper.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 namespace {

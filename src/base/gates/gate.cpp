@@ -6,7 +6,6 @@
 #include "base/buildings/set_resourses.h"
 #include "base/gates/gate_pieces.h"
 #include "core/camera/camera_mover.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/save/records.h"
@@ -14,6 +13,8 @@
 #include "enemies/spawning/spawner.h"
 #include "screens/tutorial/tutor.h"
 #include "screens/tutorial/tutor_step.h"
+#include "services/adverts/ads_helper.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "base/gates/gate_pieces.h"
 
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
+#include "core/audio/sound_manager.h"
 #include "core/helpers/debug_output.h"
 #include "core/helpers/showing.h"
 #include "core/save/sls.h"

@@ -48,13 +48,6 @@ Routine Coin::MoveToPoint(Ref<Object> t) {
   if (t) Owner().Require<engine::Body>().AddForce(kSteerForce * (t->Position() - Position()));
 }
 
-int PaymentChunk(int need, int stock) {
-  for (const int chunk : {20, 10}) {
-    if (need > chunk && stock >= chunk) return chunk;
-  }
-  return stock > 0 ? 1 : 0;
-}
-
 void ThrowToken(const engine::Template<Coin>& token, Vec3 from, Object& point) {
   if (token) Toss(token.Spawn(from), point, kTokenArc);
 }

@@ -15,12 +15,6 @@ class Coin : public engine::Component {
   engine::Routine MoveToPoint(engine::Ref<engine::Object> t);
 };
 
-/// The wait between two chunks of a payment, in effect a frame.
-inline constexpr float kPaymentInterval = 0.01F;
-
-/// The next instalment toward `need` out of `stock`: 20, 10 or 1, so that it never overshoots; 0 with an empty stock.
-int PaymentChunk(int need, int stock);
-
 /// Tosses a short-lived token at `point`. An empty template throws none.
 void ThrowToken(const engine::Template<Coin>& token, engine::Vec3 from, engine::Object& point);
 

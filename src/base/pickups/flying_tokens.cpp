@@ -2,7 +2,6 @@
 
 #include "base/pickups/coin.h"
 #include "base/pickups/counter_flight.h"
-#include "core/game/shortcuts.h"
 #include "core/save/sls.h"
 #include "engine/physics/body.h"
 #include "engine/scene/clock.h"

@@ -3,7 +3,7 @@
 #include "base/pickups/counter_flight.h"
 #include "core/audio/sound_collection.h"
 #include "core/audio/sound_manager.h"
-#include "core/game/shortcuts.h"
+#include "core/level/game_scene.h"
 #include "core/level/layers.h"
 #include "core/save/stored_value.h"
 #include "engine/physics/body.h"

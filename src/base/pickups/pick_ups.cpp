@@ -5,7 +5,6 @@
 #include "base/pickups/counter_flight.h"
 #include "base/pickups/pick_up_token.h"
 #include "base/travel/train.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
 #include "core/save/stored_value.h"

@@ -2,7 +2,6 @@
 
 #include "base/buildings/building.h"
 #include "core/camera/camera_mover.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 
 namespace game {

@@ -4,17 +4,13 @@
 
 #include "base/power/building_new_build.h"
 #include "core/forms/ui_form.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
-#include "engine/scene/clock.h"
+#include "core/routines/routine_template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace game {
 namespace {
-
-using engine::Clock;
-using engine::Routine;
 
 constexpr float kSwellSeconds = 3;
 constexpr float kFirstScale = 0.7F;
@@ -35,25 +31,26 @@ void ProgressEnergy::Fill(int energy) const { Groups().Build(energy); }
 
 void ProgressEnergy::MinusFill(int /*energy*/, int index) {
   Groups().Show(index, true);
-  StartRoutine(Swell(0));
+  Swell(0);
 }
 
 void ProgressEnergy::Repair(int /*energy*/, int index) {
   Groups().Show(index, false);
-  StartRoutine(Swell(1));
+  Swell(1);
 }
 
-Routine ProgressEnergy::Swell(float target) {
-  if (!fill) co_return;
+void ProgressEnergy::Swell(float target) {
+  if (!fill) return;
   const float start = fill->fill;
-  for (float t = 0; t < 1; t += Clock::RealDelta() / kSwellSeconds) {
-    fill->fill = engine::Lerp(start, target, t);
-    Owner().SetLocalScale(engine::Lerp(kFirstScale, kLastScale, t));
-    co_await engine::NextFrame{};
-  }
-  Owner().SetLocalScale(1);
-  fill->fill = target;
-  if (levelText) levelText->text = fmt::format("{} {}", baseText, CurLevel);
+  const auto show = [this, start, target](float done) {
+    fill->fill = engine::Lerp(start, target, done);
+    Owner().SetLocalScale(engine::Lerp(kFirstScale, kLastScale, done));
+  };
+  const auto end = [this] {
+    Owner().SetLocalScale(1);
+    if (levelText) levelText->text = fmt::format("{} {}", baseText, CurLevel);
+  };
+  RoutineTemplate::LerpRoutine(*this, kSwellSeconds, show, end, {.realTime = true});
 }
 
 }  // namespace game

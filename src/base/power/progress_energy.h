@@ -28,7 +28,8 @@ class ProgressEnergy final : public UIForm {
 
  private:
   void InitInternal() override;
-  engine::Routine Swell(float target);
+  /// Runs the bar to `target` while the form swells, even while the game stands still.
+  void Swell(float target);
 
   std::string baseText;
 };

@@ -4,7 +4,7 @@
 #include "base/power/progress_energy.h"
 #include "base/travel/train.h"
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
+#include "core/audio/sound_manager.h"
 #include "core/helpers/ref_list.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
@@ -16,6 +16,8 @@
 #include "screens/travel/train_progress_ui.h"
 #include "screens/tutorial/tutor.h"
 #include "screens/tutorial/tutor_step.h"
+#include "services/adverts/ads_helper.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 namespace {

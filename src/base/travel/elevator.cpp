@@ -6,7 +6,6 @@
 
 #include "base/pickups/coin.h"
 #include "core/game/game_c.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/debug_output.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"

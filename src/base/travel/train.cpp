@@ -7,7 +7,7 @@
 #include "base/buildings/walk_in_points.h"
 #include "base/pickups/coin.h"
 #include "core/camera/camera_mover.h"
-#include "core/game/shortcuts.h"
+#include "core/game/game_c.h"
 #include "core/helpers/debug_output.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
@@ -32,6 +32,7 @@
 #include "screens/travel/train_progress_ui.h"
 #include "screens/travel/vehicle_screens.h"
 #include "screens/tutorial/tutor.h"
+#include "services/adverts/ads_helper.h"
 
 namespace game {
 namespace {

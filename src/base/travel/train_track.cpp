@@ -2,7 +2,6 @@
 
 #include "base/buildings/chain_segment.h"
 #include "base/travel/train.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/not_supported.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
@@ -12,6 +11,7 @@
 #include "screens/hud/menu_ui.h"
 #include "screens/travel/train_progress_ui.h"
 #include "screens/tutorial/tutor.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 

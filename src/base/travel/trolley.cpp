@@ -1,6 +1,5 @@
 #include "base/travel/trolley.h"
 
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "engine/animation/bezier_path.h"

@@ -4,7 +4,7 @@
 
 #include "base/pickups/flying_tokens.h"
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
+#include "core/audio/sound_manager.h"
 #include "core/helpers/showing.h"
 #include "core/save/sls.h"
 #include "engine/platform/device.h"

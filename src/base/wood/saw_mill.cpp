@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "base/buildings/payment.h"
 #include "base/buildings/set_resourses.h"
 #include "base/pickups/coin.h"
 #include "base/pickups/flying_tokens.h"

@@ -4,7 +4,6 @@
 #include "base/wood/saw_mill.h"
 #include "base/wood/tree.h"
 #include "core/game/game_c.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
 #include "engine/graphics/line_view.h"

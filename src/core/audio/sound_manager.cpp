@@ -43,4 +43,6 @@ void SoundManager::WhenCreated() {
 
 SoundSource& SoundManager::SourceOf(SoundCollection clip) const { return *Clips.at(static_cast<std::size_t>(clip)); }
 
+void PlaySound(SoundCollection sound) { SoundManager::Instance->Play(sound); }
+
 }  // namespace game

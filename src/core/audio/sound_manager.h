@@ -39,4 +39,7 @@ class SoundManager : public AudioManager {
   engine::SoundSource& SourceOf(SoundCollection clip) const;
 };
 
+/// Through the single instance.
+void PlaySound(SoundCollection sound);
+
 }  // namespace game

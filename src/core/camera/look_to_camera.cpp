@@ -1,7 +1,6 @@
 #include "core/camera/look_to_camera.h"
 
 #include "core/camera/camera_mover.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 
 namespace game {

@@ -38,14 +38,17 @@ void SlowMotionUI::SetAlfa(float a) {
   Frame->color = color;
 }
 
+// Shown again while it fades out, it takes over from the alpha reached, and the older fade cannot switch it off.
 void SlowMotionUI::ShowInternal() {
+  const float reached = FadeCor.IsRunning() ? color.a / kStrongAlpha : 0;
+  FadeCor.Stop();
   UIForm::ShowInternal();
-  FadeCor = StartRoutine(Pulse());
+  FadeCor = StartRoutine(Pulse(reached));
   show = true;
 }
 
-engine::Routine SlowMotionUI::Pulse() {
-  for (float t = 0; t < 1; t += kFadeRate * Clock::Delta()) {
+engine::Routine SlowMotionUI::Pulse(float from) {
+  for (float t = from; t < 1; t += kFadeRate * Clock::Delta()) {
     SetAlfa(kStrongAlpha * t);
     co_await engine::NextFrame{};
   }

@@ -38,7 +38,8 @@ class SlowMotionUI : public UIForm {
   void ShowInternal() override;
   void HideInternal() override { show = false; }
 
-  engine::Routine Pulse();
+  /// Fades in from that share of the strongest alpha.
+  engine::Routine Pulse(float from);
 
   engine::RoutineHandle FadeCor;
   bool show = false;

@@ -150,4 +150,6 @@ void GameC::onLevelLoaded() {
   State::Start<GamePlaingState>();
 }
 
+bool InBattle() { return GameC::Instance->OnBattle; }
+
 }  // namespace game

@@ -89,4 +89,7 @@ class GameC : public engine::Component {
   bool level_started_ = false;
 };
 
+/// Whether a wave or a boss fight is on.
+bool InBattle();
+
 }  // namespace game

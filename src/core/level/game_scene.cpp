@@ -167,4 +167,11 @@ engine::Routine GameScene::ShowButtonsThenCount() {
   StartRoutine(HapticClock());
 }
 
+engine::Ref<GameScene> RunningLevel() { return GameScene::Current(); }
+
+void GatedPulse(engine::HapticPulse pulse) {
+  const engine::Ref<GameScene> level = RunningLevel();
+  if (level && level->HapticGate()) engine::Haptics::Pulse(pulse);
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 #include "core/level/game_scene_base.h"
 #include "core/save/records.h"
+#include "engine/platform/device.h"
 #include "engine/scene/event.h"
 
 namespace engine {
@@ -147,5 +148,11 @@ class GameScene : public GameSceneBase {
   float saveTime = 0;
   float LastHaptic = 0;
 };
+
+/// The level that runs; empty between two levels.
+engine::Ref<GameScene> RunningLevel();
+
+/// A haptic pulse, if the running level's gate grants one.
+void GatedPulse(engine::HapticPulse pulse);
 
 }  // namespace game

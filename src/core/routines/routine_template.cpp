@@ -53,22 +53,31 @@ Routine BaseCor(float time, std::function<void(float)> action, Action onEnd, Set
   const auto show = [&](float fraction) {
     if (action) action(settings.curve(fraction));
   };
+  const auto delta = [&] { return settings.realTime ? Clock::RealDelta() : Clock::Delta(); };
   if (settings.delay > 0) {
     if (settings.invokeOnceBeforeDelay) show(0);
-    co_await engine::Seconds{settings.delay};
+    if (settings.realTime) {
+      co_await engine::RealSeconds{settings.delay};
+    } else {
+      co_await engine::Seconds{settings.delay};
+    }
   }
   do {
-    for (float t = 0; t < time; t += Clock::Delta()) {
+    for (float t = 0; t < time; t += delta()) {
       show(t / time);
       co_await engine::NextFrame{};
     }
-    for (float t = time; settings.pingPong && t > 0; t -= Clock::Delta()) {
+    for (float t = time; settings.pingPong && t > 0; t -= delta()) {
       show(t / time);
       co_await engine::NextFrame{};
     }
     show(settings.pingPong ? 0 : 1);
     if (onEnd) onEnd();
-    co_await engine::Seconds{settings.interval};
+    if (settings.realTime) {
+      co_await engine::RealSeconds{settings.interval};
+    } else {
+      co_await engine::Seconds{settings.interval};
+    }
   } while (settings.repeat);
 }
 

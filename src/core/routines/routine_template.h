@@ -11,8 +11,8 @@ namespace engine {
 class Graphic;
 }
 
-/// Ready-made routines, all on game time. `Base` makes them without starting them; the functions that take a host
-/// start them on it, and `Chain` makes any of them a link of a chain.
+/// Ready-made routines, on game time unless their settings say otherwise. `Base` makes them without starting them; the
+/// functions that take a host start them on it, and `Chain` makes any of them a link of a chain.
 namespace game::RoutineTemplate {
 
 using Action = std::function<void()>;
@@ -25,6 +25,7 @@ struct Settings {
   bool repeat = false;
   float interval = 0;  // Waited after each run, the last one too.
   engine::Curve curve;
+  bool realTime = false;  // Runs on while the game stands still.
 };
 
 /// The components that a tween writes. The others keep whatever value they have at each step.

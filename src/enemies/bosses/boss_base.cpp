@@ -4,7 +4,6 @@
 
 #include "base/boxes/boss_box.h"
 #include "base/pickups/pick_ups.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/level/layers.h"
@@ -28,7 +27,6 @@ using engine::Object;
 using engine::Vec3;
 
 constexpr float kBossBlowSlack = 2;
-constexpr float kJumpRadius = 10;
 
 }  // namespace
 

@@ -27,6 +27,9 @@ class BossBase : public Hunter {
   /// Values of the animator's "state" beyond standing and running.
   enum SkillMotion { kOneHand = 2, kJump, kShot, kVolley, kFallen };
 
+  /// How far from him a landing hurts.
+  static constexpr float kJumpRadius = 10;
+
   std::vector<BossSkill> series;  // At least one.
   engine::Ref<engine::Particles> fire;
   int jumpDamag = 0;

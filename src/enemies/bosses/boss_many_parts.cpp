@@ -1,6 +1,5 @@
 #include "enemies/bosses/boss_many_parts.h"
 
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 #include "core/level/layers.h"
 #include "core/save/sls.h"

@@ -8,7 +8,7 @@
 #include "base/doors/destroy_door.h"
 #include "base/power/transformator.h"
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
+#include "core/audio/sound_manager.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/level/layers.h"

@@ -1,7 +1,6 @@
 #include "enemies/kinds/enemy_runner.h"
 
 #include "core/camera/camera_mover.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 #include "enemies/kinds/hunter.h"
 #include "player/character_state.h"

@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 using engine::Object;
-using engine::Routine;
 
 constexpr int kLeashSlack = 5;
 constexpr float kHomewardFactor = 1.5F;
@@ -51,15 +50,8 @@ void EnemySecurity::FindTarget() {
 
 bool EnemySecurity::SetDamag(float damag, Object* killer, game::Trap* trap) {
   if (IsDestroy) return false;
-  SetShown(HpPanel, true);
-  hideHp.Stop();
-  hideHp = StartRoutine(HideHp());
+  FlashHealth(HpPanel);
   return Hunter::SetDamag(damag, killer, trap);
-}
-
-Routine EnemySecurity::HideHp() {
-  co_await engine::Seconds{kHealthDisplaySeconds};
-  SetShown(HpPanel, false);
 }
 
 void EnemySecurity::Dead(Object* killer) {

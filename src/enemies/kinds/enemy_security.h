@@ -28,10 +28,8 @@ class EnemySecurity final : public Hunter {
   void WhenStarted() override;
   void Run() override;
   std::optional<float> SpeedIn(TrapType type) const override { return SpeedWithFlatSlowdown(type); }
-  engine::Routine HideHp();
 
   engine::Vec3 startPos = engine::kZero;
-  engine::RoutineHandle hideHp;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "enemies/kinds/hunter.h"
 
 #include "base/doors/destroy_door.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/not_supported.h"
 #include "core/level/game_scene.h"
 #include "engine/navigation/agent.h"

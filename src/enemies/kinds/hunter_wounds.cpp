@@ -1,8 +1,8 @@
+#include "core/audio/sound_manager.h"
 #include "enemies/kinds/hunter.h"
 
 #include "base/pickups/pick_ups.h"
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/layers.h"
 #include "core/save/sls.h"

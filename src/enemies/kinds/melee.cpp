@@ -1,7 +1,7 @@
 #include "enemies/kinds/melee.h"
 
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
+#include "core/audio/sound_manager.h"
 #include "enemies/kinds/hunter.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "enemies/kinds/mine_monsters.h"
 
-#include "core/game/shortcuts.h"
+#include "core/audio/sound_manager.h"
 #include "core/level/game_scene.h"
 #include "core/level/game_scene_underground.h"
 #include "enemies/kinds/enemy_projectiles.h"

@@ -2,7 +2,6 @@
 
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/ref_list.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"

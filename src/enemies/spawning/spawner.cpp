@@ -2,7 +2,6 @@
 
 #include "base/gates/gate.h"
 #include "base/pickups/pick_ups.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/save/game_data.h"
@@ -65,16 +64,11 @@ bool Spawner::SetDamag(float damag, Object* /*killer*/, game::Trap* trap) {
     Fall();
     return true;
   }
-  hideHp.Stop();
-  hideHp = StartRoutine(HideHp());
-  if (HpPanelFill) HpPanelFill->SetDamag(HealthFraction());
+  if (HpPanelFill) {
+    FlashHealth(HpPanelFill->Owner());
+    HpPanelFill->SetDamag(HealthFraction());
+  }
   return false;
-}
-
-Routine Spawner::HideHp() {
-  SetShown(HpPanelFill, true);
-  co_await engine::Seconds{kHealthDisplaySeconds};
-  SetShown(HpPanelFill, false);
 }
 
 void Spawner::Fall() {

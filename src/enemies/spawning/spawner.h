@@ -32,9 +32,6 @@ class Spawner final : public FarmMonster {
   void ShowRuin();
   void Fall();
   engine::Routine Spawn();
-  engine::Routine HideHp();
-
-  engine::RoutineHandle hideHp;
 };
 
 }  // namespace game

@@ -6,16 +6,18 @@
 
 #include "base/buildings/building.h"
 #include "base/buildings/set_resourses.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/ref_list.h"
 #include "core/helpers/showing.h"
 #include "core/save/records.h"
 #include "core/save/sls.h"
 #include "enemies/kinds/farm_monster.h"
 #include "enemies/traps/trap_type.h"
+#include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/upgrades/trap_updute.h"
+#include "services/adverts/ads_helper.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 

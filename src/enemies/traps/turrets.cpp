@@ -3,13 +3,13 @@
 #include <cstddef>
 
 #include "core/game/game_c.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/ref_list.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "enemies/kinds/farm_monster.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/clock.h"
+#include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "player/targeting.h"
 #include "player/weapons/bullet.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/buildings/building.h"
+#include "base/buildings/payment.h"
 #include "base/buildings/set_resourses.h"
 #include "base/pickups/coin.h"
 #include "base/wood/saw_mill.h"
@@ -59,14 +60,10 @@ Routine Payer::SetResourses(Ref<game::SetResourses> resourses) {
 }
 
 Routine Payer::AddRepair(Ref<Building> transformator) {
-  while (transformator && transformator->TakesBoards()) {
-    if (body_.player->StandsStill()) {
-      const int chunk = Spend(ResoursesType::Board, transformator->BoardsMissing(), {transformator->AddResoursPoint});
-      if (chunk == 0) co_return;
-      transformator->AddRepair(chunk);
-    }
-    co_await engine::Seconds{kPaymentInterval};
-  }
+  return PayBoards(body_.player, body_.board, transformator->AddResoursPoint,
+                   {.open = [transformator] { return transformator && transformator->TakesBoards(); },
+                    .missing = [transformator] { return transformator->BoardsMissing(); },
+                    .receive = [transformator](int chunk) { transformator->AddRepair(chunk); }});
 }
 
 Routine Payer::SetWood(Ref<SawMill> sawMill) {

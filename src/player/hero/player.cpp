@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "core/game/game_c.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/level/layers.h"
@@ -184,6 +183,16 @@ bool Player::GroundDetector() {
   if (!hit) return false;
   Owner().SetPosition({Position().x, hit->point.y + kHoverHeight, Position().z});
   return true;
+}
+
+engine::Ref<Player> Hero() {
+  const engine::Ref<GameScene> level = RunningLevel();
+  return level ? level->Player : nullptr;
+}
+
+engine::Ref<PlayerBody> HeroBody() {
+  const engine::Ref<Player> hero = Hero();
+  return hero ? hero->Model : nullptr;
 }
 
 }  // namespace game

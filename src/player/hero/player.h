@@ -115,4 +115,8 @@ class Player : public PlayerBase {
   float distance = 0;  // To the body's target, at the last step.
 };
 
+/// The hero of the running level, and his body; empty between two levels.
+engine::Ref<Player> Hero();
+engine::Ref<PlayerBody> HeroBody();
+
 }  // namespace game

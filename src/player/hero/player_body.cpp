@@ -2,8 +2,8 @@
 
 #include "base/wood/resours_object.h"
 #include "core/audio/sound_collection.h"
+#include "core/audio/sound_manager.h"
 #include "core/game/game_c.h"
-#include "core/game/shortcuts.h"
 #include "core/game/state.h"
 #include "core/game/states.h"
 #include "enemies/kinds/enemy_part.h"

@@ -4,7 +4,6 @@
 
 #include "base/buildings/player_hospital.h"
 #include "core/game/game_c.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/level/game_scene_underground.h"

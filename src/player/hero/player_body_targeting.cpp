@@ -4,7 +4,6 @@
 #include "base/wood/car_gear.h"
 #include "base/wood/resours_object.h"
 #include "base/wood/tree.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/save/resourses_type.h"
 #include "enemies/kinds/enemy_part.h"

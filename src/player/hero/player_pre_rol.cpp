@@ -2,7 +2,6 @@
 
 #include "core/camera/camera_mover.h"
 #include "core/game/game_c.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "engine/animation/animator.h"

@@ -9,7 +9,7 @@
 #include "base/food/food_farm.h"
 #include "base/food/kitchen.h"
 #include "base/wood/saw_mill.h"
-#include "core/game/shortcuts.h"
+#include "core/game/game_c.h"
 #include "core/level/game_scene.h"
 #include "core/save/records.h"
 #include "core/save/resourses_type.h"
@@ -22,6 +22,7 @@
 #include "screens/upgrades/resource_exchange_ui.h"
 #include "screens/upgrades/squad_screens.h"
 #include "screens/upgrades/worker_screens.h"
+#include "services/adverts/ads_helper.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "player/squad/player_dog.h"
 
+#include "base/food/cow.h"
 #include "base/food/kitchen.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/ref_list.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
@@ -14,11 +14,11 @@
 #include "player/squad/squad_member.h"
 #include "player/targeting.h"
 #include "screens/tutorial/tutor.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
 namespace {
 
-constexpr float kCageSeconds = 0.3F;
 constexpr float kHouseRange = 10000;
 
 }  // namespace
@@ -27,9 +27,7 @@ void PlayerDog::WhenStarted() {
   SquadMember::WhenStarted();
   BasePos = player->DogPos;
   if (SLS::Data().Game.SaveDog.Value()) {
-    for (const auto& piece : destroyObjects) {
-      if (piece) piece->Destroy(kCageSeconds);
-    }
+    OpenCage(destroyObjects);
     Owner().SetPosition(BasePos->Position());
     JoinSquad();
   } else {

@@ -4,7 +4,6 @@
 
 #include "base/food/chair.h"
 #include "base/food/kitchen.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/save/records.h"

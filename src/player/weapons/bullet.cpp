@@ -1,7 +1,7 @@
 #include "player/weapons/bullet.h"
 
-#include "core/game/shortcuts.h"
 #include "core/helpers/ref_list.h"
+#include "core/level/game_scene.h"
 #include "enemies/kinds/enemy_part.h"
 #include "enemies/kinds/farm_monster.h"
 #include "engine/physics/body.h"

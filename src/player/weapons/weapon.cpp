@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/audio/sound_collection.h"
+#include "core/audio/sound_manager.h"
 #include "core/game/game_c.h"
-#include "core/game/shortcuts.h"
 #include "core/helpers/showing.h"
 #include "core/save/records.h"
 #include "core/save/sls.h"

@@ -2,7 +2,7 @@
 
 #include "base/buildings/fermer_house.h"
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
+#include "core/audio/sound_manager.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "engine/animation/animator.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/character_state.h"
+#include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "player/targeting.h"
 #include "screens/battle/start_wave_button.h"

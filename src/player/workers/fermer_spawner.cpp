@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/camera/camera_mover.h"
-#include "core/game/shortcuts.h"
+#include "core/game/game_c.h"
 #include "core/level/game_scene.h"
 #include "core/save/records.h"
 #include "enemies/kinds/enemy_runner.h"

@@ -5,7 +5,6 @@
 #include "base/wood/car_gear.h"
 #include "base/wood/resours_object.h"
 #include "base/wood/tree_finder.h"
-#include "core/game/shortcuts.h"
 #include "core/save/sls.h"
 #include "engine/scene/event.h"
 #include "player/targeting.h"

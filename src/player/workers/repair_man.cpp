@@ -5,8 +5,9 @@
 #include "base/doors/destroy_door.h"
 #include "base/doors/door_finder.h"
 #include "base/doors/door_fixer.h"
+#include "base/food/cow.h"
 #include "core/audio/sound_collection.h"
-#include "core/game/shortcuts.h"
+#include "core/audio/sound_manager.h"
 #include "core/helpers/showing.h"
 #include "core/save/sls.h"
 #include "engine/navigation/agent.h"
@@ -17,15 +18,11 @@
 #include "screens/hud/menu_ui.h"
 #include "screens/tutorial/tutor.h"
 #include "screens/upgrades/worker_screens.h"
+#include "services/analytics/analytics_helper.h"
 
 namespace game {
-namespace {
 
 using engine::Vec3;
-
-constexpr float kCageSeconds = 0.3F;
-
-}  // namespace
 
 void RepairMan::WhenStarted() {
   Save = SLS::Data().Game.SaveRepaidMan.at(index);
@@ -35,9 +32,7 @@ void RepairMan::WhenStarted() {
   if (!Save) return;
 
   C->SetEnabled(true);
-  for (const auto& piece : destroyObjects) {
-    if (piece) piece->Destroy(kCageSeconds);
-  }
+  OpenCage(destroyObjects);
   Owner().SetPosition(startPos);
 }
 

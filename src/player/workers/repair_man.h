@@ -16,7 +16,7 @@ namespace game {
 class DoorFinder;
 class JobFinder;
 
-/// Once freed, mends door barriers at no cost to the player.
+/// Once freed, mends door barriers at no cost to the player. He first goes home, and sets to work when a wave ends.
 class RepairMan final : public Worker {
  public:
   int index = 0;  // In the saved `SaveRepaidMan`.

@@ -1,8 +1,9 @@
 #include "player/workers/worker.h"
 
+#include "base/buildings/payment.h"
 #include "base/pickups/coin.h"
 #include "base/wood/saw_mill.h"
-#include "core/game/shortcuts.h"
+#include "core/game/game_c.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "engine/navigation/agent.h"
@@ -114,9 +115,6 @@ void Worker::WalkHome() {
   agent->SetDestination(startPos);
   const bool home = engine::Distance(Position(), startPos) < Chance().Range(kHomeNear, kHomeFar);
   SetMotion(home ? kStanding : kWalking);
-
-  // Only a wave keeps him at home; one who has just been freed gets to work.
-  if (home && !InBattle()) Halt();
 }
 
 void Worker::WhenEntered(engine::Collider& other) {

@@ -21,7 +21,7 @@ class SawMill;
 enum class LumberJackState { Idle, Move, Punch, SetResouurses, MoveToHome };
 
 /// Works on its own between waves: walks to the job that its finder picks, does it, and takes what it earned to the
-/// sawmill. Goes home when a wave starts.
+/// sawmill. Goes home when a wave starts, and stays there until one ends.
 class Worker : public engine::Component {
  public:
   /// Values of the animator's "state".

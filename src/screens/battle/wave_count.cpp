@@ -10,7 +10,7 @@
 #include "screens/hud/get_all_money.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/rewards/offers.h"
-#include "screens/tutorial/tutor.h"
+#include "screens/tutorial/tutor_step.h"
 #include "services/review/app_review.h"
 
 namespace game {
@@ -52,7 +52,6 @@ void WaveCount::Count(int i) {
 void WaveCount::Win() {
   GameData& game = SLS::Data().Game;
   GameScene& scene = *GameC::Instance->GameScene;
-  if (game.Level.Value() == kTutorialWave) Tutor::Advance();
   scene.FinishWave(GameScene::kWin);
   SetActive(false);
   GameC::Instance->OnBattle = false;

@@ -55,4 +55,6 @@ void MenuUI::WhenCreated() {
   if (iPhoneMask) iPhoneMask->SetActive(false);
 }
 
+MenuUI& Menu() { return *MenuUI::Instance; }
+
 }  // namespace game

@@ -139,4 +139,6 @@ class MenuUI : public engine::Component {
   void WhenCreated() override;
 };
 
+MenuUI& Menu();
+
 }  // namespace game

@@ -128,6 +128,7 @@ void Tutor::WhenCreated() {
   game.Dinamit.OnValueChanged.Add(this, &Tutor::DinamiteCheck);
   game.Level.OnValueChanged.Add(this, &Tutor::LevelCheck);
   curStep = SavedStep();
+  tutorialWaveWon = IsDeedDone(FarmMoney);
 }
 
 void Tutor::DinamiteCheck(int i) {
@@ -137,9 +138,12 @@ void Tutor::DinamiteCheck(int i) {
   if (const auto gate = extraTarget[static_cast<int>(curStep)]) PointAt(gate.Get());
 }
 
-// The tutorial's wave can be won a step early, and that win may itself lead into the step that asks for it.
+// Winning the tutorial's wave completes the current step, whichever it is. A win that comes a step early leads into
+// `FarmMoney`, whose set-up then finds it done.
 void Tutor::LevelCheck(int /*level*/) {
-  if (curStep == FarmMoney && IsDeedDone(FarmMoney)) Advance();
+  if (tutorialWaveWon || !IsDeedDone(FarmMoney)) return;
+  tutorialWaveWon = true;
+  Advance();
 }
 
 }  // namespace game

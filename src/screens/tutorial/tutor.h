@@ -66,6 +66,8 @@ class Tutor : public engine::Component {
   void SetUpStep();
   void SetUpSecondGate();
   void SetUpTrainGate();
+
+  bool tutorialWaveWon = false;
 };
 
 }  // namespace game

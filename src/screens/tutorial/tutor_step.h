@@ -41,7 +41,7 @@ enum class TutorStep {
   FixGenerator,
 };
 
-/// Winning this level's wave completes `FarmMoney`, or whichever step is current.
+/// Winning this level's wave completes whichever step is current, and is the deed of `FarmMoney`.
 inline constexpr int kTutorialWave = 2;
 
 /// Empty for a number that is no step.

@@ -1,10 +1,10 @@
 #include "screens/upgrades/hero_screens.h"
 
 #include "core/game/game_c.h"
-#include "core/game/shortcuts.h"
 #include "core/level/game_scene.h"
 #include "core/save/game_data.h"
 #include "core/save/landmarks.h"
+#include "player/hero/player.h"
 #include "player/hero/player_body.h"
 
 namespace game {

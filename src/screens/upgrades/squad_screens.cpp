@@ -1,7 +1,6 @@
 #include "screens/upgrades/squad_screens.h"
 
 #include "core/game/game_c.h"
-#include "core/game/shortcuts.h"
 #include "core/save/game_data.h"
 #include "engine/ui/button.h"
 #include "player/hero/player.h"

@@ -231,4 +231,6 @@ int& AdsHelper::RetryAttempt(AdFormat format) {
   return format == AdFormat::Rewarded ? rewardedRetryAttempt : interstitialRetryAttempt;
 }
 
+void RequestInterstitial(std::string_view placement) { AdsHelper::Instance->ShowInterstitial(std::string(placement)); }
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "services/adverts/ad_mediation.h"
@@ -84,5 +85,8 @@ class AdsHelper : public engine::Component, private AdListener {
   bool RewardedIsActive = false;
   Outcome RewardedCB;
 };
+
+/// Through the single instance.
+void RequestInterstitial(std::string_view placement);
 
 }  // namespace game

@@ -136,4 +136,12 @@ void AnalyticsHelper::EventTest(int level, int level_count) {
   Log::Info("event_test: level {}, count {}", level, level_count);
 }
 
+void ReportPurchase(std::string_view type, std::string_view name) {
+  AnalyticsHelper::SkinUnlock(type, name, "common", "buy");
+}
+
+void ReportRescue(std::string_view type, std::string_view name) {
+  AnalyticsHelper::SkinUnlock(type, name, "common", "save");
+}
+
 }  // namespace game

@@ -38,4 +38,8 @@ class AnalyticsHelper {
   static void EventTest(int level, int level_count);
 };
 
+/// The unlock events of what the player builds or buys, and of whom he frees.
+void ReportPurchase(std::string_view type, std::string_view name);
+void ReportRescue(std::string_view type, std::string_view name);
+
 }  // namespace game

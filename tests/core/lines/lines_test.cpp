@@ -43,7 +43,10 @@ TEST_F(LinesTest, ObjectsAndCurvesServeAsLines) {
     made.Add<engine::BezierPath>(std::vector<Vec3>{{0, 0, 0}, {8, 0, 0}});
     made.Add<CurvePathToSmartLine>().InitOnWake = true;
   });
-  for (const SmartLine* line : object.GetAllInTree<SmartLine>()) {
+  const SmartLine* corners = object.Get<TransformArray>();
+  const SmartLine* curve = object.Get<CurvePathToSmartLine>();
+  for (const SmartLine* line : {corners, curve}) {
+    ASSERT_TRUE(line);
     EXPECT_THAT(line->GetPoint(0.25F), IsNear(Vec3(2, 0, 5), 0.05F));
     EXPECT_THAT(line->GetPoint(2), IsNear(Vec3(8, 0, 5), 0.01F));
   }

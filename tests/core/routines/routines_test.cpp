@@ -13,6 +13,8 @@ using engine::Vec2;
 using engine::Vec3;
 using support::IsNear;
 using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
 
 class Host : public engine::Component {};
 
@@ -52,16 +54,16 @@ TEST_F(RoutinesTest, TheCountedRepeatWaitsFirstAndTheEndlessOneActsFirst) {
   EXPECT_THROW(tween::WaitAndDoRoutine(host, 1, {}), std::invalid_argument);
 }
 
-TEST_F(RoutinesTest, AChainRunsInTurnUnlessItIsStopped) {
+TEST_F(RoutinesTest, AChainRunsEachLinkAfterItsOwnWaitUnlessItIsStopped) {
   for (const bool stopped : {false, true}) {
-    const auto head = tween::Chain(host, true, tween::WaitAndDo(1, [&] { record(1); }));
-    head->Then(tween::WaitAndDoRoutine(host, 0.5F, [&] { record(2); }))->Then(tween::DoAfterNextFrameRoutine(host, [&] {
-      record(3);
-    }));
+    const double start = engine::Clock::Now();
+    const auto stamp = [&] { record(static_cast<float>(engine::Clock::Now() - start)); };
+    const auto head = tween::Chain(host, true, tween::WaitAndDo(1, stamp));
+    head->Then(tween::WaitAndDoRoutine(host, 0.5F, stamp))->Then(tween::DoAfterNextFrameRoutine(host, stamp));
     if (stopped) head->Stop();
-    RunFor(3);
+    Step(60, 0.05F);
   }
-  EXPECT_THAT(values, ElementsAre(1, 2, 3, 1));
+  EXPECT_THAT(values, Pointwise(FloatNear(1e-4F), {1.0F, 1.5F, 1.55F, 1.0F}));
 }
 
 TEST_F(RoutinesTest, ATweenWritesOnlyItsAxes) {

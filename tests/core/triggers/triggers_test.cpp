@@ -129,8 +129,9 @@ TEST_F(TriggersTest, EffectsArePlayedStoppedAndHidden) {
   handlers.StopEffects();
   EXPECT_FALSE(smoke.IsEmitting());
   handlers.HideEffects();
+  EXPECT_FALSE(smoke.IsActive());
   handlers.PlayEffects();
-  EXPECT_TRUE(smoke.IsEmitting());
+  EXPECT_TRUE(smoke.IsActive() && smoke.IsEmitting());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "content/templates/base/homes.h"
 #include "content/templates/base/site.h"
 #include "content/templates/base/walls.h"
-#include "core/game/shortcuts.h"
 #include "core/level/layers.h"
 #include "enemies/spawning/enemy_spawner.h"
 #include "engine/animation/animator.h"
@@ -20,9 +19,11 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
+#include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "player/weapons/weapon.h"
 #include "screens/battle/start_wave_button.h"
+#include "screens/hud/menu_ui.h"
 #include "support/game/game_fixture.h"
 
 namespace support::arena {

@@ -27,7 +27,6 @@ namespace layers = game::layers;
 namespace models = boss_models;
 using namespace palette;
 
-constexpr float kJumpRadius = 10;  // As far as the rules let a landing reach.
 constexpr Color kAlarm = Color::Hex(0xff2a1f);
 constexpr int kDoorDamage = 6;
 
@@ -82,12 +81,12 @@ struct Recipe {
 Object& AddWarning(Object& parent) {
   static const Mesh disc = [] {
     Model model;
-    model.Cylinder({}, kJumpRadius, 0.02F, kAlarm, 28).Glow();
+    model.Cylinder({}, BossBase::kJumpRadius, 0.02F, kAlarm, 28).Glow();
     return model.Build();
   }();
   static const Mesh rim = [] {
     Model model;
-    model.Box({0, 0.08F, kJumpRadius}, {1.5F, 0.02F, 0.4F}, kAlarm).Glow().Around(28);
+    model.Box({0, 0.08F, BossBase::kJumpRadius}, {1.5F, 0.02F, 0.4F}, kAlarm).Glow().Around(28);
     return model.Build();
   }();
   Object& warning = Show(parent, "warning", disc, {0, 0.12F, 0});
@@ -113,11 +112,11 @@ void Animate(BossBase& boss, EnemyLooks& looks, float scale, bool gunner) {
   const auto on = [&](const char* event, const engine::ParticleStyle& style, Vec3 at) {
     animator.On(event, effects::Add(object, effects::Waiting(style), at), &engine::Particles::Play);
   };
-  engine::ParticleStyle shock = effects::Dust(kJumpRadius * 0.6F, 70);
-  shock.speed = kJumpRadius * 3;
+  engine::ParticleStyle shock = effects::Dust(BossBase::kJumpRadius * 0.6F, 70);
+  shock.speed = BossBase::kJumpRadius * 3;
   shock.size = 2.4F;
   engine::ParticleStyle rubble = effects::Chips(kSoil, 24);
-  rubble.radius = kJumpRadius * 0.5F;
+  rubble.radius = BossBase::kJumpRadius * 0.5F;
   rubble.speed = 14;
   rubble.size = 0.9F;
   engine::ParticleStyle embers = effects::Flames(scale * 0.8F);

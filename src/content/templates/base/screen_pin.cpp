@@ -1,6 +1,5 @@
 #include "content/templates/base/screen_pin.h"
 
-#include "core/game/shortcuts.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/component.h"
 #include "screens/hud/menu_ui.h"

@@ -17,7 +17,6 @@
 #include "content/templates/base/railway.h"
 #include "content/templates/base/screen_pin.h"
 #include "content/templates/base/site.h"
-#include "core/game/shortcuts.h"
 #include "core/lines/transform_array.h"
 #include "engine/animation/bezier_path.h"
 #include "engine/graphics/sprite.h"
