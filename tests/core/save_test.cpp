@@ -2,7 +2,8 @@
 #include <regex>
 #include <span>
 
-#include "core/game/game_c.h"
+#include "content/game.h"
+#include "core/level/game_scene.h"
 #include "core/save/save_load_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -238,21 +239,22 @@ TEST_F(Save, AFrameMakesOneTextAtMostAndAListIsCutToWhatPlayCanMake) {
   save.TutorialData.Passed.Edit().assign(TutorialData::kMostPassed * 10, 1);
   save.Game.weaponCharacteristics[0].CardCost.assign(10'000, 2);
   PrepareSave(save);
-  Boot();
-  EXPECT_EQ(SLS::Data().TutorialData.Passed.Value().size(), TutorialData::kMostPassed);
-  EXPECT_EQ(Game().weaponCharacteristics[0].CardCost.size(), WeaponCharacteristic::kMaxGrade + 1);
-
+  content::StartGame();
+  const auto texts = [] { return SaveLoadSystem::Instance ? SaveLoadSystem::Instance->TextCounter() : 0; };
   int most = 0;
-  const auto texts = [] { return SaveLoadSystem::Instance->TextCounter(); };
-  const int before = texts();
-  GameC::Instance->Restart();
+  int asked = 0;
   for (int frame = 0; frame < 300; ++frame) {
     const int start = texts();
+    const int writes = SaveLoadSystem::Instance ? SaveLoadSystem::Instance->SaveCounter() : 0;
     Step();
     most = std::max(most, texts() - start);
+    asked = std::max(asked, SaveLoadSystem::Instance->SaveCounter() - writes);
   }
-  EXPECT_GT(texts(), before);
+  ASSERT_NE(GameScene::Current(), nullptr);
+  EXPECT_GT(asked, 1) << "the start no longer asks for many writes at once, so this shows nothing";
   EXPECT_EQ(most, 1);
+  EXPECT_EQ(SLS::Data().TutorialData.Passed.Value().size(), TutorialData::kMostPassed);
+  EXPECT_EQ(Game().weaponCharacteristics[0].CardCost.size(), WeaponCharacteristic::kMaxGrade + 1);
 
   for (int i = 1; i <= 20; ++i) Game().Coins.Set(i);
   SLS::Save();

@@ -102,6 +102,8 @@ void SaveLoadSystem::Load() {
   ReadMostOf(text, backup);
 }
 
+// Every member of the tree has been written since the first save the game made, so a whole text holds them all. A
+// member added later is one that older saves lack, and has to be read as such rather than make them damaged.
 bool SaveLoadSystem::TryRead(const std::string& text, std::string_view what) {
   try {
     engine::FromJson(text, Data, engine::JsonMode::kExact);
