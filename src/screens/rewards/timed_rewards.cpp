@@ -31,7 +31,7 @@ bool TimedReward::BeginCooldown() {
     return false;
   }
   StartCooldown(Record(), *now);
-  Log::Info("StartEvent {} {}", EventTimeSeconds(), Record().StartedTime);
+  Log::Info("StartEvent {} {}", timeLeft, Record().StartedTime);
   RestoreAt(*now);
   return true;
 }
