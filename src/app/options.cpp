@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <random>
 
 #include "engine/platform/assets.h"
@@ -40,18 +43,31 @@ void ReadSize(std::string_view text, engine::WindowOptions& window) {
   window.fit_desktop = false;
 }
 
+// Only digits: a sign, a blank or a number past 64 bits would otherwise pass for some other seed.
+std::uint64_t ReadSeed(std::string_view text) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) || error != std::errc() ||
+      end != text.data() + text.size()) {
+    throw engine::FatalError(fmt::format("--seed takes a whole number from 0 to {} (see --help).",
+                                         std::numeric_limits<std::uint64_t>::max()));
+  }
+  return seed;
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   Options options{.engine = {.seed = std::random_device()()}, .window = {.title = "Ferrowick"}};
   std::optional<std::string> data_dir;
   std::optional<std::string> size;
+  std::optional<std::string> seed;
   std::string scene;
 
   CLI::App parser("Ferrowick: build a farm base and hold it against the horde.", "ferrowick");
   parser.add_option("--data-dir", data_dir, "Where to save (default: ~/.local/share/ferrowick)")->type_name("DIR");
   parser.add_option("--size", size, "The window's size (default: 540x960, or what fits)")->type_name("WxH");
-  parser.add_option("--seed", options.engine.seed, "Seeds chance (default: random)")->type_name("N");
+  parser.add_option("--seed", seed, "Seeds chance (default: random)")->type_name("N");
   parser.add_option("--scene", scene, "Opens a demonstration in place of the game")
       ->type_name("NAME")
       ->check(CLI::IsMember({"inventory"}));
@@ -65,6 +81,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   }
 
   if (size) ReadSize(*size, options.window);
+  if (seed) options.engine.seed = ReadSeed(*seed);
   // An empty name, as an unset variable gives, would save in whatever folder the game was started from.
   if (data_dir && data_dir->empty()) throw engine::FatalError("--data-dir takes the name of a folder (see --help).");
   options.engine.data_dir = data_dir ? std::filesystem::path(*data_dir) : DefaultDataDir();

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cctype>
@@ -62,6 +63,10 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
            {"", "--bogus", "--bogus"},
            {"", "--size 540x", "--size"},
            {"", "--scene moon", "moon"},
+           {"", "--seed x", "--seed takes"},
+           {"", "--seed -5", "--seed takes"},
+           {"", "--seed ''", "--seed takes"},
+           {"", "--seed 18446744073709551616", "--seed takes"},
            {"", "--data-dir ''", "--data-dir takes"},
            {"", "", "no display"},
            {"SDL_VIDEODRIVER=dummy", "", "OpenGL ES 3"},
@@ -96,15 +101,23 @@ TEST_F(Program, WillNotPlayOverASaveThatItCannotRead) {
   EXPECT_TRUE(std::filesystem::is_directory(SaveFile()));
 }
 
-TEST_F(Program, OnAFullDiskSaysSoAndKeepsWhatWasStored) {
+TEST_F(Program, OnAFullDiskSaysSoAndKeepsWhatWasStoredAndNothingElse) {
   PrepareSave([](game::GameData& saved) { saved.Coins.Set(77); });
   StopEngine();
   const auto stored = engine::ReadFile(SaveFile());
-  std::filesystem::create_symlink("/dev/full", SaveFile(".tmp"));
+  // A limit on the size of files cuts every write of the save short, as a full disk does, and binds root too.
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{4096, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
   const Outcome outcome = Run(kNoScreenOrSound, "", "GameInput");
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.output, HasSubstr("No space left on device"));
+  EXPECT_THAT(outcome.output, HasSubstr("File too large"));
   EXPECT_EQ(engine::ReadFile(SaveFile()), stored);
+  EXPECT_FALSE(std::filesystem::exists(SaveFile(".tmp")));
 }
 
 }  // namespace

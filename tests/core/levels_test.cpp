@@ -45,6 +45,26 @@ TEST_F(Levels, TravellingToTheMineAndBackLeavesNothingBehind) {
   EXPECT_EQ(MusicManager::Instance->AudioSource->PlayCount(), starts + 1);
 }
 
+// The tune is only heard: with one seed and the same input, the game goes the same way with music or without.
+TEST_F(Levels, MusicLeavesTheGameAsItIs) {
+  StopEngine();
+  std::vector<std::pair<float, engine::Vec3>> outcomes;
+  for (const bool music : {true, false}) {
+    support::GameHarness game({}, /*seed=*/7);
+    SaveLoadData save;
+    save.Settings.MusicEnabled.Edit() = music;
+    game.PrepareSave(save);
+    game.Boot();
+    ASSERT_TRUE(game.PushStick({0, 0, 1}));
+    game.RunFor(4);
+    game.ReleaseStick();
+    game.RunFor(1);
+    outcomes.emplace_back(engine::Chance().Value(), Hero().Position());
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+  }
+  EXPECT_EQ(outcomes[0], outcomes[1]);
+}
+
 TEST_F(Levels, NoListenerOrStateReachesTheNextEngine) {
   BootBare();
   GameScene::StartWaveAction.Add([] {});

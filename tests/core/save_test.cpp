@@ -2,6 +2,8 @@
 #include <regex>
 #include <span>
 
+#include "content/game.h"
+#include "core/level/game_scene.h"
 #include "core/save/save_load_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -36,6 +38,24 @@ class Save : public support::GameFixture {
     });
   }
 };
+
+/// A whole save, as the game writes it, with these coins.
+std::string WholeWith(int coins) {
+  SaveLoadData save;
+  save.Game.Coins.Edit() = coins;
+  return engine::ToJson(save);
+}
+
+/// The text without the first member of that name, and the comma that joined it to the next.
+std::string Without(std::string text, const std::string& member) {
+  const std::size_t start = text.find('"' + member + "\":");
+  std::size_t end = start + member.size() + 3;
+  for (int depth = 0; depth > 0 || (text[end] != ',' && text[end] != '}'); ++end) {
+    if (text[end] == '{' || text[end] == '[') ++depth;
+    if (text[end] == '}' || text[end] == ']') --depth;
+  }
+  return text.erase(start, end - start + (text[end] == ',' ? 1 : 0));
+}
 
 /// The members of the object that opens at `start`, separated by blanks.
 std::string MembersAt(const std::string& text, std::size_t start) {
@@ -72,7 +92,7 @@ TEST_F(Save, AFreshDocumentHasItsMembersInOrderAndReadsBackUnchanged) {
 
   SaveLoadData read;
   read.Game.Coins.Edit() = 7;
-  engine::FromJson(text, read, engine::JsonMode::kComplete);
+  engine::FromJson(text, read, engine::JsonMode::kExact);
   EXPECT_EQ(engine::ToJson(read), text);
 }
 
@@ -131,7 +151,7 @@ TEST_F(Save, ADamagedTextIsKeptAndTheGameStartsAfresh) {
 }
 
 TEST_F(Save, TheBackupStandsInForADamagedText) {
-  BootFrom("{broken", R"({"Game":{"Coins":{"value":42}}})");
+  BootFrom("{broken", WholeWith(42));
   EXPECT_EQ(Game().Coins.Value(), 42);
   EXPECT_THAT(engine::ReadFile(File()).value_or(""), HasSubstr("42")) << "a crash now must not begin a new game";
 
@@ -141,7 +161,7 @@ TEST_F(Save, TheBackupStandsInForADamagedText) {
 }
 
 TEST_F(Save, AnEmptyTextIsDamagedAndDoesNotDisplaceTheBackup) {
-  const std::string backup = R"({"Game":{"Coins":{"value":42}}})";
+  const std::string backup = WholeWith(42);
   BootFrom("", backup);
   EXPECT_EQ(Game().Coins.Value(), 42);
   Game().Coins.Add(1);
@@ -151,13 +171,98 @@ TEST_F(Save, AnEmptyTextIsDamagedAndDoesNotDisplaceTheBackup) {
 }
 
 TEST_F(Save, ABackupWithoutASaveIsGoneOnFrom) {
-  BootFrom(R"({"Game":{"Coins":{"value":42}}})");
+  BootFrom(WholeWith(42));
   RestartEngine();
   std::filesystem::rename(File(), File("Data.bak"));
   BootBare();
   EXPECT_EQ(Game().Coins.Value(), 42);
   EXPECT_TRUE(Logged("going on from the backup"));
   EXPECT_THAT(engine::ReadFile(File()).value_or(""), HasSubstr("42"));
+}
+
+// A text that reads as JSON but lacks what the writer writes would otherwise start a new game in silence, and the
+// first flush would then make it the backup.
+TEST_F(Save, ATextThatIsNotAWholeSaveIsDamagedAndTheBackupGoesOn) {
+  const std::string whole = WholeWith(7);
+  const std::size_t settings = whole.find(R"("Settings")");
+  for (const std::string& partial :
+       {std::string("{}"), std::string(R"({"a":"b"})"), Without(whole, "Game"),
+        R"({"Game":{},)" + whole.substr(settings), whole.substr(0, settings) + R"("Game":{},)" + whole.substr(settings),
+        R"({"Game":{"Level":{"value":3}},)" + whole.substr(settings), Without(whole, "GameEventData"),
+        Without(whole, "Grade"), std::regex_replace(whole, std::regex(R"(("Fances":\[)\{[^}]*\},)"), "$1")}) {
+    SCOPED_TRACE(partial.substr(0, 80));
+    BootFrom(partial, WholeWith(42));
+    EXPECT_EQ(Game().Coins.Value(), 42);
+    EXPECT_TRUE(Logged("The save cannot be read"));
+    EXPECT_TRUE(Logged("Going on from the backup"));
+    Game().Coins.Add(1);
+    Restart();
+    Restart();
+    EXPECT_EQ(Game().Coins.Value(), 43);
+    EXPECT_TRUE(IsKept(partial));
+    EXPECT_THAT(engine::ReadFile(File("Data.bak")).value_or(""), HasSubstr(R"("Coins":{"value":4)"));
+  }
+}
+
+TEST_F(Save, WhereNeitherIsWholeTheGameGoesOnFromTheOneThatHoldsMore) {
+  struct Case {
+    std::string save, backup;
+    int coins;
+    const char* said;
+  };
+  const std::string missing_one = Without(WholeWith(7), "Session");
+  for (const Case& c : std::vector<Case>{
+           {missing_one, "{}", 7, "Going on from what the damaged save holds"},
+           {missing_one, "", 7, "Going on from what the damaged save holds"},
+           {R"({"Game":{"Coins":{"value":5}}})", Without(WholeWith(9), "World"), 9,
+            "Going on from what the damaged backup holds"},
+           {"{}", "{broken", 0, "Starting a new game"},
+       }) {
+    SCOPED_TRACE(c.save.substr(0, 60));
+    BootFrom(c.save, c.backup);
+    EXPECT_EQ(Game().Coins.Value(), c.coins);
+    EXPECT_TRUE(Logged(c.said));
+    Restart();
+    EXPECT_EQ(Game().Coins.Value(), c.coins);
+    SaveLoadData read;
+    EXPECT_NO_THROW(engine::FromJson(engine::ReadFile(File()).value_or(""), read, engine::JsonMode::kExact));
+    EXPECT_TRUE(IsKept(c.save));
+    if (!c.backup.empty()) {
+      EXPECT_TRUE(IsKept(c.backup));
+    }
+  }
+}
+
+// The start asks for a write from many places; each costs the whole tree, which a long list makes dear.
+TEST_F(Save, AFrameMakesOneTextAtMostAndAListIsCutToWhatPlayCanMake) {
+  SaveLoadData save;
+  save.TutorialData.Passed.Edit().assign(TutorialData::kMostPassed * 10, 1);
+  save.Game.weaponCharacteristics[0].CardCost.assign(10'000, 2);
+  PrepareSave(save);
+  content::StartGame();
+  const auto texts = [] { return SaveLoadSystem::Instance ? SaveLoadSystem::Instance->TextCounter() : 0; };
+  int most = 0;
+  int asked = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    const int start = texts();
+    const int writes = SaveLoadSystem::Instance ? SaveLoadSystem::Instance->SaveCounter() : 0;
+    Step();
+    most = std::max(most, texts() - start);
+    asked = std::max(asked, SaveLoadSystem::Instance->SaveCounter() - writes);
+  }
+  ASSERT_NE(GameScene::Current(), nullptr);
+  EXPECT_GT(asked, 1) << "the start no longer asks for many writes at once, so this shows nothing";
+  EXPECT_EQ(most, 1);
+  EXPECT_EQ(SLS::Data().TutorialData.Passed.Value().size(), TutorialData::kMostPassed);
+  EXPECT_EQ(Game().weaponCharacteristics[0].CardCost.size(), WeaponCharacteristic::kMaxGrade + 1);
+
+  for (int i = 1; i <= 20; ++i) Game().Coins.Set(i);
+  SLS::Save();
+  Step(2);
+  EXPECT_THAT(Stored(), HasSubstr(R"("Coins":{"value":20})"));
+  Game().Coins.Set(21);
+  engine::Engine::Current().LoseFocus();
+  EXPECT_THAT(*engine::ReadFile(File()), HasSubstr(R"("Coins":{"value":21})"));
 }
 
 TEST_F(Save, WhatIsMissingTakesItsDefaultAndWhatIsOutOfRangeIsBroughtIn) {

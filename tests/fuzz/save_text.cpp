@@ -12,10 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   save.Game.BringIntoRange(kWeapons);
+  save.TutorialData.BringIntoRange();
 
   const std::string stored = engine::ToJson(save);
   game::SaveLoadData again;
-  engine::FromJson(stored, again, engine::JsonMode::kComplete);
+  engine::FromJson(stored, again, engine::JsonMode::kExact);
   fuzz::Require(engine::ToJson(again) == stored, "the save changes when it is read back");
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/save/records.h"
 #include "engine/platform/log.h"
 #include "fuzz/findings.h"
+#include "services/clock/cooldown.h"
 #include "services/clock/game_event_status.h"
 #include "services/clock/network_clock.h"
 

@@ -1,6 +1,7 @@
 #include "core/game/states.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/rewards/purchase_chest.h"
@@ -108,11 +109,12 @@ TEST_F(Chests, TheFreeChestOpensOnlyForAWatchedAdvert) {
   EXPECT_GT(CardsHeld(), 0);
 }
 
-TEST_F(Chests, OfflineTheDailyDiamondsArePaidOnceAndThenSayWhyNotAgain) {
+// Without the time the cooldown could not start, and the diamonds could be claimed again at once.
+TEST_F(Chests, OfflineTheDailyDiamondsAreNotPaidAndSayWhyNot) {
   ASSERT_TRUE(ClickButton(Shop(), "daily"));
   RunFor(3);
-  ASSERT_TRUE(ClickButton(Shop(), "daily"));
-  EXPECT_EQ(Shop().diamonds->text, "30");
+  EXPECT_FALSE(Shop().dalyReward->button->IsInteractable());
+  EXPECT_EQ(Game().Diamond.Value(), 0);
   EXPECT_TRUE(Shop().dalyReward->timer->IsActive());
   EXPECT_EQ(Shop().dalyReward->timer->text, "No Internet Connection");
   EXPECT_EQ(engine::Clock::Scale(), 1);

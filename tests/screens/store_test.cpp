@@ -8,6 +8,7 @@
 #include "screens/rewards/gift_panel.h"
 #include "screens/rewards/purchase_chest.h"
 #include "screens/rewards/reward_present_starter.h"
+#include "screens/rewards/timed_rewards.h"
 #include "services/shop/game_purchase.h"
 #include "support/game/game_fixture.h"
 
@@ -107,18 +108,16 @@ TEST_F(Store, RemovingAdvertsTakesTheBannerAwayForGood) {
   EXPECT_FALSE(Menu().StartWaveButton->NoAds->IsActiveSelf());
 }
 
-TEST_F(Store, TheFreeDiamondsArePaidOnlyForAWatchedAdvert) {
-  ASSERT_TRUE(Take("free diamonds") && CloseAdvert());
-  RunFor(1);
-  EXPECT_EQ(Game().PurchaseDiamond.Value(), 0);
-  Leave();
-
-  // Offline no cooldown was started, so the offer is back.
-  Shop().Open();
-  ASSERT_TRUE(Take("free diamonds") && WatchAdvert());
-  AwaitPopUp();
-  EXPECT_EQ(Game().PurchaseDiamond.Value(), 30);
-  Leave();
+// Offline no cooldown could start, so the offer plays no advert and says why.
+TEST_F(Store, OfflineTheFreeDiamondsOfferNoAdvertAndSayWhyNot) {
+  for (int visit = 0; visit < 2; ++visit) {
+    if (visit > 0) Shop().Open();
+    ASSERT_TRUE(Take("free diamonds"));
+    EXPECT_FALSE(WatchAdvert());
+    EXPECT_EQ(Shop().dalyRewardPurchase->timer->text, "No Internet Connection");
+    EXPECT_EQ(Game().PurchaseDiamond.Value(), 0);
+    Leave();
+  }
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST_F(NetworkClock, AnEventRunsItsHoursAndBeginsAgain) {
 }
 
 // Only a timed reward on the screen reads the clock, and the probe goes along with advert reports, so a network that
-// never answers cannot hold up the start.
-TEST_F(NetworkClock, TheStartAsksNothingOfTheNetwork) {
+// never answers cannot hold up the start of a game whose cooldowns have not begun.
+TEST_F(NetworkClock, AFreshSaveStartsWithoutAskingTheNetwork) {
   std::atomic<int> asked = 0;
   const LoopbackServer silent([&asked](const Client& client) {
     ++asked;
@@ -131,6 +131,80 @@ TEST_F(NetworkClock, TheStartAsksNothingOfTheNetwork) {
   Boot();
   RunFor(5);
   EXPECT_EQ(asked, 0);
+}
+
+// The daily reward is shown at the start, and a cooldown that runs can only be told from the clock.
+TEST_F(NetworkClock, ARunningCooldownAsksTheClockOnceAtTheStart) {
+  BootBare();
+  OpenChestShop();
+  ASSERT_TRUE(Click(*Daily().button));
+  SitOutPopUp();
+  now += kHour;
+  std::atomic<int> asked = 0;
+  const LoopbackServer counting([this, &asked](const Client& client) {
+    ++asked;
+    client.Send(fmt::format("\n61420 {:%y-%m-%d %H:%M:%S} 00 0 0 512.3 UTC(TEST) * \n", fmt::gmtime(now.load())));
+  });
+  PointServicesAt(counting.Address());
+  Restart();
+  RunFor(5);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Daily().GameEventStatus, GameEventStatus::TimerStarted);
+  EXPECT_THAT(Daily().TimeLeft(), testing::AllOf(testing::Le(Daily().EventTimeSeconds() - kHour),
+                                                 testing::Ge(Daily().EventTimeSeconds() - kHour - 6)));
+}
+
+// Each reading may hold the frame for a whole query, and a reward that cannot record when its cooldown began would
+// be free again at once: so a claim reads once, and grants only when it has a time.
+TEST_F(NetworkClock, AClaimReadsTheClockOnceAndGrantsNothingWithoutIt) {
+  std::atomic<int> asked = 0;
+  std::atomic<bool> answering = false;
+  const LoopbackServer server([this, &asked, &answering](const Client& client) {
+    ++asked;
+    if (answering) {
+      client.Send(fmt::format("\n61420 {:%y-%m-%d %H:%M:%S} 00 0 0 512.3 UTC(TEST) * \n", fmt::gmtime(now.load())));
+    }
+  });
+  PointServicesAt(server.Address());
+  BootBare();
+  GamePurchase& shop = *Menu().GamePurchase;
+  const DalyRewardPurchase& gems = *shop.dalyRewardPurchase;
+  const auto claim_daily = [&] {
+    OpenChestShop();
+    EXPECT_TRUE(Daily().free->IsActive());
+    EXPECT_TRUE(Click(*Daily().button));
+    RunFor(3);
+    Menu().WeaponChestUI->Hide();
+  };
+  const auto claim_gems = [&] {
+    shop.Open();
+    RunFor(0.5F);
+    EXPECT_EQ(gems.timer->text, "free");
+    EXPECT_TRUE(Click(*gems.button));
+    if (WatchAdvert()) RunFor(3);
+    EXPECT_FALSE(gems.button->IsInteractable());
+    EXPECT_TRUE(ClickButton(shop, "close"));
+  };
+  for (int tries = 0; tries < 3; ++tries) {
+    claim_daily();
+    EXPECT_EQ(Daily().timer->text, "No Internet Connection");
+    claim_gems();
+    EXPECT_EQ(gems.timer->text, "No Internet Connection");
+  }
+  EXPECT_EQ(Game().Diamond.Value(), 0);
+  EXPECT_EQ(Game().PurchaseDiamond.Value(), 0);
+  EXPECT_FALSE(Game().GameEventDataDaly.Started || Game().GameEventDataPurchase.Started);
+
+  answering = true;
+  for (const std::function<void()>& claim : {std::function<void()>(claim_daily), std::function<void()>(claim_gems)}) {
+    asked = 0;
+    claim();
+    EXPECT_EQ(asked, 1);
+  }
+  EXPECT_EQ(Game().Diamond.Value(), 30);
+  EXPECT_EQ(Game().PurchaseDiamond.Value(), 30);
+  EXPECT_TRUE(Game().GameEventDataDaly.Started && Game().GameEventDataPurchase.Started);
+  EXPECT_EQ(engine::Clock::Scale(), 1);
 }
 
 TEST_F(NetworkClock, ABadServerMeansNoConnectionAndNoHang) {

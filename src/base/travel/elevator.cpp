@@ -19,8 +19,8 @@
 #include "screens/travel/go_panels.h"
 #include "screens/travel/journey.h"
 #include "screens/travel/vehicle_screens.h"
+#include "services/clock/cooldown.h"
 #include "services/clock/game_event_status.h"
-#include "services/clock/network_clock.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/save/sls.h"
 #include "engine/audio/sound_source.h"
-#include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
 
 namespace game {
 
@@ -25,14 +25,16 @@ void MusicManager::Play(bool active) {
     Stop();
     return;
   }
-  AudioSource->clip = engine::Chance().Pick(tunes);
+  AudioSource->clip = tune_chance_.Pick(tunes);
   AudioSource->Play();
 }
 
 void MusicManager::Stop() { AudioSource->Stop(); }
 
+// Seeded from the game's seed, so that a seed still picks the same tunes, but drawing apart from the game's chance.
 void MusicManager::WhenCreated() {
   if (!Instance) Instance = this;
+  tune_chance_ = engine::Random(engine::Engine::Current().Options().seed ^ kTuneSeed);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/audio/sound_collection.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/math/random.h"
 
 namespace engine {
 class SoundSource;
@@ -30,9 +31,12 @@ class MusicManager : public AudioManager {
   void Stop();
 
  private:
+  static constexpr std::uint64_t kTuneSeed = 0x6d75736963;
+
   void WhenCreated() override;
 
   game::MusicMode mode_ = game::MusicMode::Hub;
+  engine::Random tune_chance_;  // Only heard, so it must not draw from the game's chance.
 };
 
 }  // namespace game

@@ -94,6 +94,8 @@ void GameData::BringIntoRange(int weapon_count) {
   for (int& boards : DefanceDoor) Limit(boards, kBarrierBoards);
   for (int& level : TrapUpdute) Limit(level, kMostUpgrades);
   for (WeaponCharacteristic& weapon : weaponCharacteristics) {
+    if (weapon.CardCost.size() > WeaponCharacteristic::kMaxGrade + 1)
+      weapon.CardCost.resize(WeaponCharacteristic::kMaxGrade + 1);
     Limit(weapon.Grade, WeaponCharacteristic::kMaxGrade);
     Limit(weapon.CardHave, kMostPaid);
   }

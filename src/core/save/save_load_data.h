@@ -15,8 +15,13 @@ struct SettingsData {
 
 /// Progress of the page book and the item tutorials.
 struct TutorialData {
+  /// A run of the game adds one entry at most, so a longer list is not the game's own.
+  static constexpr std::size_t kMostPassed = 10'000;
+
   StoredValue<std::vector<int>> Passed;
   StoredValue<int> PassedPages;
+
+  void BringIntoRange();
 
   void Describe(engine::JsonFields& field);
 };

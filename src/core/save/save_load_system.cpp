@@ -27,11 +27,30 @@ void SaveLoadSystem::SaveData() {
   if (!throttle.IsRunning()) throttle = StartRoutine(Throttle());
 }
 
+// A text costs the whole tree, so a frame makes one at most: a write asked for after it waits for the next frame's
+// end, or for a flush, which takes it at once.
 void SaveLoadSystem::Write() {
-  if (GameScene::Current()) Preferences::Current().Set(DataKey, engine::ToJson(Data));
+  if (GameScene::Current()) {
+    if (storedFrame == engine::Clock::FrameCount()) {
+      held = true;
+    } else {
+      Store();
+    }
+  }
   ++saveCounter;
   needSave = false;
   delay = saveDelay;
+}
+
+void SaveLoadSystem::Store() {
+  Preferences::Current().Set(DataKey, engine::ToJson(Data));
+  storedFrame = engine::Clock::FrameCount();
+  held = false;
+  ++textCounter;
+}
+
+void SaveLoadSystem::EachLateFrame() {
+  if (held && storedFrame != engine::Clock::FrameCount()) Store();
 }
 
 // Other quit hooks may still change the tree.
@@ -41,8 +60,10 @@ void SaveLoadSystem::WhenCreated() {
   if (!Instance) Instance = this;
   Load();
   Data.Game.BringIntoRange(weapon_count);
-  int& pages = Data.TutorialData.PassedPages.Edit();
-  pages = std::max(pages, 0);
+  Data.TutorialData.BringIntoRange();
+  Preferences::Current().OnFlush.Add(*this, [this] {
+    if (held) Store();
+  });
 }
 
 void SaveLoadSystem::WhenQuitting() {
@@ -50,8 +71,9 @@ void SaveLoadSystem::WhenQuitting() {
   Preferences::Current().Flush();
 }
 
-// An empty text is damaged too, since no save is ever empty. A missing one with a backup beside it is the trace of a
-// start that set a damaged save aside and then could not store the backup in its place.
+// An empty text is damaged too, since no save is ever empty, and so is one that lacks anything that the writer writes.
+// A missing one with a backup beside it is the trace of a start that set a damaged save aside and then could not store
+// the backup in its place. Only a text that was read whole is ever left where a flush makes it the backup.
 void SaveLoadSystem::Load() {
   Preferences& store = Preferences::Current();
   const std::optional<std::string> text = store.Get(DataKey);
@@ -61,33 +83,59 @@ void SaveLoadSystem::Load() {
   }
 
   const std::optional<std::string> backup = store.GetBackup(DataKey);
-  if (!backup) {
-    if (text) Log::Warning("Starting a new game.");
-    return;
-  }
-  if (TryRead(*backup, "backup")) {
-    // At once, so that the save is whole again before anything else can fail.
-    store.Set(DataKey, *backup);
-    store.Flush();
-    if (text) {
-      Log::Warning("Going on from the backup.");
-    } else {
-      Log::Warning("There is no save, so going on from the backup.");
+  if (backup) {
+    if (TryRead(*backup, "backup")) {
+      // At once, so that the save is whole again before anything else can fail.
+      store.Set(DataKey, *backup);
+      store.Flush();
+      if (text) {
+        Log::Warning("Going on from the backup.");
+      } else {
+        Log::Warning("There is no save, so going on from the backup.");
+      }
+      return;
     }
+    Log::Warning("The damaged backup is kept as {}.", store.SetBackupAside(DataKey).string());
+  } else if (!text) {
     return;
   }
-  Log::Warning("The damaged backup is kept as {}.", store.SetBackupAside(DataKey).string());
-  Log::Warning("Starting a new game.");
+  ReadMostOf(text, backup);
 }
 
+// Every member of the tree has been written since the first save the game made, so a whole text holds them all. A
+// member added later is one that older saves lack, and has to be read as such rather than make them damaged.
 bool SaveLoadSystem::TryRead(const std::string& text, std::string_view what) {
   try {
-    engine::FromJson(text, Data, engine::JsonMode::kLenient);
+    engine::FromJson(text, Data, engine::JsonMode::kExact);
     return true;
   } catch (const engine::JsonError& error) {
     Log::Warning("The {} cannot be read: {}", what, error.what());
     Data = {};
     return false;
+  }
+}
+
+// Neither is whole: of those that read at all, the one that holds more of the game, and the save when they tie.
+void SaveLoadSystem::ReadMostOf(const std::optional<std::string>& text, const std::optional<std::string>& backup) {
+  std::size_t most = 0;
+  std::string_view from;
+  for (const auto& [candidate, what] : {std::pair{&text, "save"}, std::pair{&backup, "backup"}}) {
+    if (!*candidate) continue;
+    try {
+      SaveLoadData read;
+      const std::size_t members = engine::FromJson(**candidate, read, engine::JsonMode::kLenient);
+      if (members <= most) continue;
+      Data = std::move(read);
+      most = members;
+      from = what;
+    } catch (const engine::JsonError&) {
+      continue;
+    }
+  }
+  if (from.empty()) {
+    Log::Warning("Starting a new game.");
+  } else {
+    Log::Warning("Going on from what the damaged {} holds, and the rest as in a new game.", from);
   }
 }
 

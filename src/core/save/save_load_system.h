@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 #include "core/save/save_load_data.h"
 #include "engine/scene/component.h"
 
@@ -24,20 +28,29 @@ class SaveLoadSystem : public engine::Component {
 
   int SaveCounter() const { return saveCounter; }
 
+  /// How many texts of the tree were made for the store, which is at most one a frame and one a flush.
+  int TextCounter() const { return textCounter; }
+
  private:
   static constexpr float saveDelay = 1;
 
   engine::HookOrder Order() const override;
   void WhenCreated() override;
   void WhenQuitting() override;
+  void EachLateFrame() override;
 
   void Write();
+  void Store();
   void Load();
   bool TryRead(const std::string& text, std::string_view what);
+  void ReadMostOf(const std::optional<std::string>& text, const std::optional<std::string>& backup);
   engine::Routine Throttle();
 
   engine::RoutineHandle throttle;
   int saveCounter = 0;
+  int textCounter = 0;
+  std::uint64_t storedFrame = std::numeric_limits<std::uint64_t>::max();
+  bool held = false;
   float delay = 0;
   bool needSave = false;
 };

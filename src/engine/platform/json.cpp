@@ -53,6 +53,8 @@ class Reader : public JsonFields {
  public:
   Reader(const Json& root, JsonMode mode) : mode_(mode), trail_{{&root, {}, 0}} {}
 
+  std::size_t MembersFound() const { return found_; }
+
  private:
   struct Place {
     const Json* value;
@@ -75,9 +77,11 @@ class Reader : public JsonFields {
   bool BeginMember(std::string_view name, bool optional) override {
     const auto found = Here().find(name);
     if (found == Here().end()) {
-      Expect(optional || mode_ == JsonMode::kLenient, fmt::format("a member \"{}\"", name));
+      Expect(mode_ == JsonMode::kLenient || (optional && mode_ == JsonMode::kComplete),
+             fmt::format("a member \"{}\"", name));
       return false;
     }
+    ++found_;
     trail_.push_back({&*found, name, 0});
     return true;
   }
@@ -118,6 +122,7 @@ class Reader : public JsonFields {
 
   JsonMode mode_;
   std::vector<Place> trail_;
+  std::size_t found_ = 0;
 };
 
 }  // namespace
@@ -128,7 +133,7 @@ std::string detail::WriteJson(JsonWalk walk, void* data) {
   return std::move(writer.text);
 }
 
-void detail::ReadJson(std::string_view text, JsonMode mode, JsonWalk walk, void* data) {
+std::size_t detail::ReadJson(std::string_view text, JsonMode mode, JsonWalk walk, void* data) {
   // The library parses and frees without recursion, and the reader goes no deeper than the data class does.
   Json root;
   try {
@@ -140,6 +145,7 @@ void detail::ReadJson(std::string_view text, JsonMode mode, JsonWalk walk, void*
   }
   Reader reader(root, mode);
   walk(reader, data);
+  return reader.MembersFound();
 }
 
 std::string JsonQuoted(std::string_view text) {

@@ -100,14 +100,15 @@ class JsonFields {
 };
 
 enum class JsonMode {
-  kComplete,  // Every member must be there, and every fixed array at its length.
+  kComplete,  // Every member but the optional ones must be there, and every fixed array at its length.
+  kExact,     // As the writer writes it: every member, the optional ones too, and every fixed array at its length.
   kLenient,   // What is missing keeps its value, and surplus elements are passed over.
 };
 
 namespace detail {
 using JsonWalk = void (*)(JsonFields&, void*);
 std::string WriteJson(JsonWalk walk, void* data);
-void ReadJson(std::string_view text, JsonMode mode, JsonWalk walk, void* data);
+std::size_t ReadJson(std::string_view text, JsonMode mode, JsonWalk walk, void* data);
 
 template <class T>
 void WalkJson(JsonFields& fields, void* data) {
@@ -122,10 +123,11 @@ std::string ToJson(const T& data) {
   return detail::WriteJson(&detail::WalkJson<T>, const_cast<T*>(&data));
 }
 
-/// Reads over `data`. Throws `JsonError` for a text that is no JSON or has a value of the wrong kind or size.
+/// Reads over `data`, and returns how many members the text held. Throws `JsonError` for a text that is no JSON or
+/// has a value of the wrong kind or size.
 template <class T>
-void FromJson(std::string_view text, T& data, JsonMode mode) {
-  detail::ReadJson(text, mode, &detail::WalkJson<T>, &data);
+std::size_t FromJson(std::string_view text, T& data, JsonMode mode) {
+  return detail::ReadJson(text, mode, &detail::WalkJson<T>, &data);
 }
 
 /// The text as a JSON string, with its quotes.

@@ -66,6 +66,7 @@ fs::path Preferences::SetAside(const std::string& key) {
 fs::path Preferences::SetBackupAside(const std::string& key) { return MoveAside(WithSuffix(PathOf(key), ".bak")); }
 
 bool Preferences::Flush() {
+  OnFlush.Raise();
   try {
     for (; !unmoved_.empty(); unmoved_.erase(unmoved_.begin())) {
       if (fs::exists(unmoved_.begin()->first)) fs::rename(unmoved_.begin()->first, unmoved_.begin()->second);
@@ -102,7 +103,14 @@ void Preferences::Store(const std::string& key, const std::string& text) {
   const fs::path path = PathOf(key);
   const fs::path fresh = WithSuffix(path, ".tmp");
   fs::create_directories(folder_);
-  WriteFileDurably(fresh, text);
+  try {
+    WriteFileDurably(fresh, text);
+  } catch (const std::system_error&) {
+    // A full disk leaves part of the text behind, which is nobody's save.
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    throw;
+  }
   if (fs::exists(path)) {
     // The old text gets its second name first, so that the key's own name is never missing.
     const fs::path old = WithSuffix(path, ".old");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/engine.h"
+#include "engine/scene/event.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ class Preferences : public System {
 
   /// Writes what changed. A failure is logged once, leaves the stored text whole, and is tried again next time.
   bool Flush();
+
+  /// Raised as a flush begins, for whoever holds a text back to set it.
+  Event<> OnFlush;
 
  private:
   struct Entry {

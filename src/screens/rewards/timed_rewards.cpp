@@ -10,6 +10,7 @@
 #include "screens/rewards/gift_panel.h"
 #include "screens/rewards/weapon_chest_ui.h"
 #include "services/adverts/ads_helper.h"
+#include "services/clock/cooldown.h"
 #include "services/clock/network_clock.h"
 
 namespace game {
@@ -18,26 +19,36 @@ using engine::Log;
 
 int TimedReward::EventTimeSeconds() const { return HoursToSeconds(EventTime); }
 
-void TimedReward::StartEvent() {
+void TimedReward::StartEvent() { BeginCooldown(); }
+
+// The clock is read once, since each reading may hold the frame for the whole query, and the cooldown is recorded
+// before anything is granted: a grant that cannot start its cooldown could be claimed again at once.
+bool TimedReward::BeginCooldown() {
+  TimerId.Stop();
   const auto now = ReadNetworkTime();
   if (!now) {
     GoOffline();
-    return;
+    return false;
   }
   StartCooldown(Record(), *now);
   Log::Info("StartEvent {} {}", timeLeft, Record().StartedTime);
-  RestoreEventTimer();
+  RestoreAt(*now);
+  return true;
 }
 
 void TimedReward::RestoreEventTimer() {
-  const auto now = ReadNetworkTime();
   TimerId.Stop();
+  const auto now = ReadNetworkTime();
   if (!now) {
     GoOffline();
     return;
   }
-  timeLeft = CooldownLeft(Record(), EventTimeSeconds(), *now);
-  Log::Info("RestoreEvent {}{:%F %T} ", timeLeft, fmt::gmtime(std::chrono::system_clock::to_time_t(*now)));
+  RestoreAt(*now);
+}
+
+void TimedReward::RestoreAt(std::chrono::sys_seconds now) {
+  timeLeft = CooldownLeft(Record(), EventTimeSeconds(), now);
+  Log::Info("RestoreEvent {}{:%F %T} ", timeLeft, fmt::gmtime(std::chrono::system_clock::to_time_t(now)));
   if (timeLeft <= 0) {
     Finish();
     return;
@@ -84,9 +95,8 @@ void DalyReward::OnButtonClick() {
     AdsHelper::Instance->OfferRewarded("weapon_card", *this, [this](bool earned) {
       if (earned) Grant();
     });
-  } else {
+  } else if (BeginCooldown()) {
     Grant();
-    StartEvent();
   }
 }
 
@@ -118,14 +128,14 @@ void DalyReward::Grant() {
   MenuUI::Instance->WeaponChestUI->CheckButtons();
 }
 
-// The cooldown starts whether or not the advert is watched.
+// The cooldown starts whether or not the advert is watched, and without a network time there is no advert to watch.
 void DalyRewardPurchase::OnButtonClick() {
+  if (!BeginCooldown()) return;
   AdsHelper::Instance->OfferRewarded("purchase_diamond", *this, [this](bool earned) {
     if (!earned) return;
     SLS::Data().Game.PurchaseDiamond.Add(kAmount);
     MenuUI::Instance->GiftPanel->Inform(kAmount, purchaseDiamond);
   });
-  StartEvent();
 }
 
 void DalyRewardPurchase::InitInternal() { timer->text = "free"; }
@@ -135,6 +145,9 @@ GameEventData& DalyRewardPurchase::Record() const { return SLS::Data().Game.Game
 void DalyRewardPurchase::SetLook(Look look) {
   button->SetInteractable(look == Look::kFree);
   if (look == Look::kFree) timer->text = "free";
+  if (look == Look::kOffline) timer->text = GetTimeString(/*fullFormat=*/true);
+  if (price) price->SetActive(look != Look::kOffline);
+  if (offline) offline->SetActive(look == Look::kOffline);
 }
 
 }  // namespace game

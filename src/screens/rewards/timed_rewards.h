@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include "core/forms/ui_form.h"
 #include "engine/graphics/sprite.h"
 #include "services/clock/game_event_status.h"
@@ -40,10 +41,14 @@ class TimedReward : public UIForm {
   virtual GameEventData& Record() const = 0;
   virtual void SetLook(Look look) = 0;
 
+  /// Starts a cooldown from the network time. False, with the offline look, when there is none.
+  bool BeginCooldown();
+
  private:
   void ShowInternal() override;
   void HideInternal() override { TimerId.Stop(); }
 
+  void RestoreAt(std::chrono::sys_seconds now);
   void GoOffline();
   void Finish();
   engine::Routine CountDown();
@@ -79,6 +84,7 @@ class DalyReward : public TimedReward {
 class DalyRewardPurchase : public TimedReward {
  public:
   engine::Sprite purchaseDiamond;
+  engine::Ref<engine::Object> price, offline;  // The timer with its advert mark, and the reason there is no advert.
 
   DalyRewardPurchase() : TimedReward(/*counts_real_time=*/true) {}
 

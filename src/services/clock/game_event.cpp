@@ -17,6 +17,7 @@ void GameEvent::Init() {
   StartOrRestore();
 }
 
+// The clock is read once, since each reading may hold the frame for the whole query.
 void GameEvent::StartEvent() {
   const auto now = GetDateTime();
   if (!now) {
@@ -24,7 +25,7 @@ void GameEvent::StartEvent() {
     return;
   }
   StartCooldown(Record(), *now);
-  RestoreEventTimer();
+  RestoreAt(*now);
   engine::Log::Info("StartEvent {}", timeLeft);
 }
 
@@ -34,8 +35,12 @@ void GameEvent::RestoreEventTimer() {
     GameEventStatus = GameEventStatus::NoInternetConnection;
     return;
   }
+  RestoreAt(*now);
+}
+
+void GameEvent::RestoreAt(std::chrono::sys_seconds now) {
   TimerId.Stop();
-  timeLeft = CooldownLeft(Record(), EventTimeSeconds(), *now);
+  timeLeft = CooldownLeft(Record(), EventTimeSeconds(), now);
   if (timeLeft > 0) {
     TimerId = StartRoutine(CountDown());
   } else {

@@ -2,6 +2,7 @@
 
 #include "core/game/game_element.h"
 #include "engine/scene/event.h"
+#include "services/clock/cooldown.h"
 #include "services/clock/game_event_status.h"
 #include "services/clock/network_clock.h"
 
@@ -35,6 +36,7 @@ class GameEvent : public GameElement {
 
  private:
   void StartOrRestore();
+  void RestoreAt(std::chrono::sys_seconds now);
   engine::Routine CountDown();
 
   int timeLeft = 0;

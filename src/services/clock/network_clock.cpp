@@ -1,7 +1,5 @@
 #include "services/clock/network_clock.h"
 
-#include "core/routines/extensions.h"
-#include "core/save/sls.h"
 #include "engine/platform/log.h"
 #include "engine/platform/network.h"
 #include "services/services.h"
@@ -47,8 +45,6 @@ std::optional<chrono::sys_seconds> ParseTime(std::string_view text) {
   return chrono::sys_days(date) + chrono::hours(field(3)) + chrono::minutes(field(4)) + chrono::seconds(field(5));
 }
 
-std::uint32_t LowSeconds(chrono::sys_seconds time) { return static_cast<std::uint32_t>(Extensions::InSeconds(time)); }
-
 }  // namespace
 
 std::optional<chrono::sys_seconds> ReadNetworkTime() {
@@ -64,22 +60,5 @@ std::optional<chrono::sys_seconds> ParseDaytimeReply(std::string_view reply) {
   const auto time = ParseTime(reply.substr(kTimeOffset, kTimePattern.size()));
   return time ? time : Fail("DateTime.Parse FormatException", reply);
 }
-
-void StartCooldown(GameEventData& record, chrono::sys_seconds now) {
-  record = {.Started = true, .StartedTime = static_cast<int>(LowSeconds(now))};
-  SLS::Save();
-}
-
-bool IsCooldownRunning(const GameEventData& record) { return record.Started && !record.Finished; }
-
-// The count wraps at 32 bits, which keeps differences exact for some 68 years.
-int CooldownLeft(GameEventData& record, int seconds, chrono::sys_seconds now) {
-  const auto left = static_cast<int>(static_cast<std::uint32_t>(record.StartedTime) + seconds - LowSeconds(now));
-  if (left <= seconds) return left;
-  record.StartedTime = static_cast<int>(LowSeconds(now));
-  return seconds;
-}
-
-int HoursToSeconds(float hours) { return static_cast<int>(hours * chrono::seconds(chrono::hours(1)).count()); }
 
 }  // namespace game

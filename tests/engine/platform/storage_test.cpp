@@ -127,6 +127,7 @@ TEST_F(StorageTest, AFailedWriteIsReportedOnceLosesNothingAndIsTriedAgain) {
   EXPECT_FALSE(flushed);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
   EXPECT_EQ(ReadFile(DataDir() / "prefs/Key"), "old");
+  EXPECT_FALSE(std::filesystem::exists(DataDir() / "prefs/Key.tmp"));
   EXPECT_TRUE(Preferences::Current().Flush());
   EXPECT_EQ(ReadFile(DataDir() / "prefs/Key"), "a longer text");
 }
