@@ -76,6 +76,7 @@ void AdsHelper::ShowInterstitial(std::string placement) {
   if (ready) {
     reports.push_back({"video_ads_started", AdFormat::Interstitial, place, "start"});
     Clock::SetScale(0);
+    Clock::Hold(true);
     interstitialInterval = kIntervalAfterAdvert;
     mediation->Show(AdFormat::Interstitial);
   }
@@ -109,6 +110,7 @@ void AdsHelper::ShowRewarded(Outcome callback) {
   first = true;
   rewardedTimer = interstitialTimer = Clock::Wall();
   Clock::SetScale(0);
+  Clock::Hold(true);
   SendAfterProbe(*this, {{"video_ads_started", AdFormat::Rewarded, RewardedPlacement, "success"}});
 }
 
@@ -173,6 +175,7 @@ void AdsHelper::OnLoadFailed(AdFormat format) {
 void AdsHelper::OnDisplayed(AdFormat format) { Load(format); }
 
 void AdsHelper::OnDisplayFailed(AdFormat format) {
+  Clock::Hold(false);
   Clock::SetScale(1);
   SendAfterProbe(*this, {{"video_ads_started", format, std::nullopt, "failed"}});
   Load(format);
@@ -187,6 +190,7 @@ void AdsHelper::OnRewardReceived() {
 }
 
 void AdsHelper::OnHidden(AdFormat format) {
+  Clock::Hold(false);
   Clock::SetScale(1);
   if (format == AdFormat::Rewarded) {
     Answer(false);

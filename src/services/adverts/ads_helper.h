@@ -9,7 +9,8 @@
 
 namespace game {
 
-/// Shows adverts behind their gates and cooldowns, stops game time under them and reports them to analytics.
+/// Shows adverts behind their gates and cooldowns, and reports them to analytics. Game time is held from the show to
+/// the close, so that nothing of the game moves behind an advert, whatever a screen does with the time scale.
 class AdsHelper : public engine::Component, private AdListener {
  public:
   using Outcome = std::function<void(bool earned)>;
