@@ -1,3 +1,4 @@
+#include "engine/platform/device.h"
 #include "engine/scene/clock.h"
 #include "services/adverts/ads_helper.h"
 #include "services/services.h"
@@ -99,6 +100,22 @@ TEST_F(Advertising, InterstitialsKeepToTheirGatesAndTheirCooldown) {
   RunFor(61);
   EXPECT_FALSE(ShowsInterstitial());
   EXPECT_TRUE(Ads().CheckRewardedReadySilent());
+}
+
+TEST_F(Advertising, AnInterstitialThatFallsDueDuringADragWaitsUntilTheFingerLifts) {
+  BootBare();
+  RunFor(61);
+  Game().Level.Set(10);
+  const engine::Vec2 middle = engine::Screen::Size() * 0.5F;
+  Press(middle);
+  EXPECT_FALSE(ShowsInterstitial());
+  MovePointer(middle + engine::Vec2(0, 80));
+  RunFor(1);
+  EXPECT_FALSE(Adverts().Showing().has_value());
+  Release();
+  Step();
+  ASSERT_TRUE(Adverts().Showing().has_value());
+  ASSERT_TRUE(CloseAdvert());
 }
 
 TEST_F(Advertising, TheProbeTakesOnlyA200ForAConnection) {

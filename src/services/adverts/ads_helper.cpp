@@ -5,6 +5,7 @@
 #include "core/save/sls.h"
 #include "engine/platform/log.h"
 #include "engine/platform/network.h"
+#include "engine/platform/pointer.h"
 #include "engine/scene/clock.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/services.h"
@@ -69,6 +70,10 @@ void AdsHelper::ShowInterstitial(std::string placement) {
     return;
   Log::Info("AdsHelper.ShowInterstitial");
   if (!HasPassed(interstitialInterval, interstitialTimer)) return;
+  if (engine::Pointer::IsDown()) {
+    placeAfterLift = place;
+    return;
+  }
   RestCD();
 
   const bool ready = mediation->IsReady(AdFormat::Interstitial);
@@ -157,6 +162,10 @@ engine::Routine AdsHelper::CheckInternetConnection(std::function<void(bool)> cal
 
 void AdsHelper::WhenCreated() {
   if (!Instance) Instance = this;
+}
+
+void AdsHelper::EachFrame() {
+  if (placeAfterLift && !engine::Pointer::IsDown()) ShowInterstitial(*std::exchange(placeAfterLift, std::nullopt));
 }
 
 void AdsHelper::OnAdsSdkInit(ConsentState consent) {

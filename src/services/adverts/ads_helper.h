@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -24,7 +25,8 @@ class AdsHelper : public engine::Component, private AdListener {
 
   void Init();
 
-  /// A request: it is refused before level 10, in a fight, within the cooldown and once adverts are removed.
+  /// A request: it is refused before level 10, in a fight, within the cooldown and once adverts are removed. One that
+  /// falls due while a finger is down is made again as it lifts, so that no advert breaks into a drag.
   void ShowInterstitial(std::string placement);
 
   /// Both start a load when none is ready; the first also reports the placement.
@@ -56,6 +58,7 @@ class AdsHelper : public engine::Component, private AdListener {
   using Time = std::chrono::system_clock::time_point;
 
   void WhenCreated() override;
+  void EachFrame() override;
 
   void OnAdsSdkInit(ConsentState consent) override;
   void OnLoaded(AdFormat format) override;
@@ -79,6 +82,7 @@ class AdsHelper : public engine::Component, private AdListener {
   bool first = false;
   bool showAds = true;
   std::string place;
+  std::optional<std::string> placeAfterLift;
   std::string RewardedPlacement;
   int interstitialRetryAttempt = 0;
   int rewardedRetryAttempt = 0;
