@@ -87,7 +87,8 @@ TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
   RunFor(0.5F);
   EXPECT_FALSE(Menu().aboutUI->Owner().Get<AboutUI>()->Notice->IsActive());
   ASSERT_TRUE(ClickButton(*Menu().aboutUI, "Terms of use"));
-  EXPECT_TRUE(Menu().aboutUI->Owner().Get<AboutUI>()->Notice->IsActive()) << "a link without a site says why it goes nowhere";
+  EXPECT_TRUE(Menu().aboutUI->Owner().Get<AboutUI>()->Notice->IsActive())
+      << "a link without a site says why it goes nowhere";
   EXPECT_EQ(pages.size(), 2);
   ASSERT_TRUE(ClickButton(*Menu().aboutUI, "close"));
   Press(MiddleOf(Menu().settingsUI->soundButton->Owner()));

@@ -1,7 +1,7 @@
 #include "base/buildings/building.h"
 #include "base/buildings/set_resourses.h"
-#include "base/food/food_farm.h"
 #include "base/doors/door.h"
+#include "base/food/food_farm.h"
 #include "base/gates/gate.h"
 #include "base/wood/tree.h"
 #include "engine/graphics/line_view.h"

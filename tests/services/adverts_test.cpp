@@ -1,9 +1,9 @@
+#include "enemies/kinds/farm_monster.h"
 #include "engine/platform/device.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
 #include "services/adverts/ads_helper.h"
 #include "services/services.h"
-#include "enemies/kinds/farm_monster.h"
-#include "engine/scene/scenes.h"
 #include "support/game/arena.h"
 #include "support/loopback_server.h"
 
