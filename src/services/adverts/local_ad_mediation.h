@@ -21,7 +21,7 @@ class LocalAdMediation : public AdMediation {
  public:
   static constexpr float kInterstitialSeconds = 2;  // Until it can be closed.
   static constexpr float kRewardSeconds = 5;
-  static constexpr float kLongestFrame = 0.05F;
+  static constexpr float kLongestFrame = 0.2F;
 
   engine::Ref<engine::Object> card;
   engine::Ref<engine::Button> close_button;
