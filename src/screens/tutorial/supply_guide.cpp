@@ -71,16 +71,13 @@ bool CanHireLumberjack() {
 
 }  // namespace
 
-Object* SupplyGuide::Shown() const { return marker->IsActiveSelf() ? marker.Get() : nullptr; }
-
 void SupplyGuide::WhenStarted() {
   for (auto* tree : engine::Scenes::FindAll<Tree>()) trees_.emplace_back(tree);
   for (auto* wreck : engine::Scenes::FindAll<CarGear>()) wrecks_.emplace_back(wreck);
 }
 
 void SupplyGuide::EachFrame() {
-  Tutor* tutor = Tutor::Current();
-  if (tutor) Redirect(*tutor);
+  if (const Tutor* tutor = Tutor::Current()) Redirect(*tutor);
   ShowSource();
   OfferFight();
 }
@@ -106,11 +103,11 @@ Object* SupplyGuide::StandIn(const Nodes& nodes, const Object* then) const {
 
 // Only the tutorial's own target is replaced; one that another rule set (a farmer, a gate once its dynamite is held)
 // is left alone.
-void SupplyGuide::Redirect(Tutor& tutor) {
+void SupplyGuide::Redirect(const Tutor& tutor) {
   Object* current = Body().TutorTarget().Get();
   if (replaced_ && (replaced_at_ != tutor.curStep || current != stand_in_.Get())) replaced_ = nullptr;
   Object* original = replaced_ ? replaced_.Get() : current;
-  if (!original || original != (replaced_ ? replaced_.Get() : tutor.TargetOf(tutor.curStep))) return;
+  if (!original || (!replaced_ && original != tutor.TargetOf(tutor.curStep))) return;
 
   Object* wanted = InPlaceOf(*original, tutor);
   if (wanted == current) return;

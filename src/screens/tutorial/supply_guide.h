@@ -31,9 +31,6 @@ class SupplyGuide final : public engine::Component {
   engine::Ref<engine::LineView> line;
   float line_height = 0;
 
-  /// What its own marker stands on, when that is shown.
-  engine::Object* Shown() const;
-
  private:
   using Nodes = std::vector<engine::Ref<ResoursObject>>;
 
@@ -43,7 +40,7 @@ class SupplyGuide final : public engine::Component {
   /// For the tutorial's target: itself, another that has something to give, or null.
   engine::Object* InPlaceOf(engine::Object& target, const Tutor& tutor) const;
   engine::Object* StandIn(const Nodes& nodes, const engine::Object* then = nullptr) const;
-  void Redirect(Tutor& tutor);
+  void Redirect(const Tutor& tutor);
   engine::Object* Source() const;
   void ShowSource();
   void OfferFight();
