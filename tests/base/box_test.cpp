@@ -82,6 +82,22 @@ TEST_F(BoxTest, AdvertBoxPaysOnlyForAWatchedAdvertAndComesBack) {
   EXPECT_EQ(std::to_string(Game().Coins.Value()), promised);
 }
 
+TEST_F(BoxTest, AnAdvertBoxThatComesBackUnderTheHeroWaitsUntilHeStepsOnAnew) {
+  BootBare([](Object& root, GameScene& /*scene*/) { AddRewardBox(root, {-10, 0, 0}); });
+  auto& box = The<RewardBox>();
+  RunFor(3);
+  Visit(box, 1.2F);
+  ASSERT_TRUE(CloseAdvert());
+  ASSERT_FALSE(box.IsActive());
+  ASSERT_TRUE(RunUntil([&box] { return box.IsActive(); }, 61));
+  RunFor(2);
+  EXPECT_FALSE(Adverts().Showing().has_value());
+  EXPECT_EQ(box.fill->fill, 0);
+  Revisit(box, 1.2F);
+  EXPECT_TRUE(Adverts().Showing().has_value());
+  ASSERT_TRUE(CloseAdvert());
+}
+
 TEST_F(BoxTest, DiamondBoxPaysBothKinds) {
   BootBare([](Object& root, GameScene&) { AddDiamondBoxes(root, {{-10, 0, 0}}, 14, 5); });
   RunFor(3);

@@ -11,6 +11,7 @@
 #include "screens/hud/active_splash_ui.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/settings_ui.h"
+#include "services/services.h"
 #include "support/game/game_fixture.h"
 #include "support/screenshot.h"
 
@@ -81,6 +82,15 @@ TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
     ASSERT_TRUE(ClickButton(*Menu().aboutUI, button));
   EXPECT_THAT(pages,
               testing::ElementsAre("http://127.0.0.1:1/privacy-policy.html", "http://127.0.0.1:1/terms-of-use.html"));
+  Services::Current().settings.site_url.clear();
+  ASSERT_TRUE(ClickButton(*Menu().settingsUI, "about"));
+  RunFor(0.5F);
+  EXPECT_FALSE(Menu().aboutUI->Owner().Get<AboutUI>()->Notice->IsActive());
+  ASSERT_TRUE(ClickButton(*Menu().aboutUI, "Terms of use"));
+  EXPECT_TRUE(Menu().aboutUI->Owner().Get<AboutUI>()->Notice->IsActive())
+      << "a link without a site says why it goes nowhere";
+  EXPECT_EQ(pages.size(), 2);
+  ASSERT_TRUE(ClickButton(*Menu().aboutUI, "close"));
   Press(MiddleOf(Menu().settingsUI->soundButton->Owner()));
   RunFor(0.6F);
   Release();

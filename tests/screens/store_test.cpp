@@ -120,5 +120,27 @@ TEST_F(Store, OfflineTheFreeDiamondsOfferNoAdvertAndSayWhyNot) {
   }
 }
 
+TEST_F(Store, ItsPriceButtonsFollowTheGemsWhileItIsOpenAndNoAdsOpensOnItsOffer) {
+  const auto pressable = [](const std::vector<engine::Ref<engine::Button>>& buttons) {
+    return std::ranges::count_if(buttons, [](const auto& button) { return button->IsInteractable(); });
+  };
+  EXPECT_EQ(pressable(Shop().moneyButtons) + pressable(Shop().boxes), 0);
+  Game().PurchaseDiamond.Set(GamePurchase::kCoinPacks[0].diamonds);  // As a gift won while it is open.
+  Step();
+  EXPECT_EQ(pressable(Shop().moneyButtons), 1);
+  EXPECT_EQ(pressable(Shop().boxes), std::ssize(Shop().boxes));
+  ASSERT_TRUE(Take("coins 0"));
+  AwaitPopUp();
+  EXPECT_EQ(pressable(Shop().moneyButtons) + pressable(Shop().boxes), 0);
+
+  EXPECT_FALSE(IsReachable(Shop().Buttons[0].Button->Owner())) << "the shelves were scrolled down to the coins";
+  Leave();
+  Menu().StartWaveButton->ShowInPeace();
+  Step();
+  ASSERT_TRUE(Click(*Menu().StartWaveButton->NoAds));
+  Step();
+  EXPECT_TRUE(IsReachable(Shop().Buttons[0].Button->Owner()));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,17 +1,21 @@
 #include "base/buildings/set_resourses.h"
 #include "base/gates/gate.h"
+#include "base/travel/elevator.h"
 #include "content/templates/base/gates.h"
 #include "content/templates/base/site.h"
 #include "core/level/game_scene_underground.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/battle/pointers_ui.h"
 #include "screens/hud/coins_form.h"
 #include "screens/travel/go_panels.h"
 #include "screens/travel/mine_spavner_ui.h"
 #include "screens/travel/train_panel.h"
 #include "screens/travel/train_progress_ui.h"
 #include "screens/travel/vehicle_screens.h"
+#include "screens/travel/way_to_mine.h"
 #include "screens/tutorial/quest_res.h"
+#include "support/game/built_world.h"
 #include "support/game/game_fixture.h"
 
 namespace game {
@@ -86,6 +90,31 @@ TEST_F(TravelPanels, AHeroWhoFallsBesideTheTrolleyDoesNotTakeItsPanelUp) {
   GameC::Instance->MoveToLevel();
   Step(2);
   EXPECT_FALSE(Menu().TrolleyUI->IsActive());
+}
+
+TEST_F(TravelPanels, TheWayToTheMineHeadIsPointedOutOnceItsGateIsOpen) {
+  PrepareSave([](GameData& game) {
+    support::BuildFirstWorld(game);
+    game.World.Edit() = World::Second;
+  });
+  Boot();
+  RunFor(1);
+  const auto indicators = [] {
+    std::vector<const engine::Object*> shown;
+    for (const auto& child : Menu().PointersUI->Owner().Children())
+      if (child->IsActive()) shown.push_back(child.get());
+    return shown;
+  };
+  EXPECT_THAT(indicators(), testing::IsEmpty());
+  Game().FireFance[8].IsBuild = true;
+  Step();
+  ASSERT_EQ(indicators().size(), 1);
+  const auto& way = *indicators().front()->Get<PointerTargetArrow>();
+  EXPECT_EQ(way.icon->sprite, Level().Elevator->Owner().Get<WayToMine>()->icon);
+
+  Hero().Owner().SetPosition(Level().Elevator->Position() + engine::Vec3(0, 0, -8));
+  Step(2);
+  EXPECT_THAT(indicators(), testing::IsEmpty()) << "in view, the mine head needs no pointer";
 }
 
 }  // namespace

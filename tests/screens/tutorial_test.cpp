@@ -1,9 +1,9 @@
 #include "base/buildings/building.h"
 #include "base/buildings/set_resourses.h"
 #include "base/doors/door.h"
+#include "base/food/food_farm.h"
 #include "base/gates/gate.h"
 #include "base/wood/tree.h"
-#include "content/levels/supply_guide.h"
 #include "engine/graphics/line_view.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -12,6 +12,7 @@
 #include "screens/travel/train_progress_ui.h"
 #include "screens/tutorial/collectable_spawner.h"
 #include "screens/tutorial/quest_panels.h"
+#include "screens/tutorial/supply_guide.h"
 #include "screens/tutorial/tutor.h"
 #include "support/game/game_fixture.h"
 
@@ -73,7 +74,7 @@ class Tutorial : public support::GameFixture {
 TEST_F(Tutorial, WhileBoardsAreCountedTheWayLeadsToAStandingTreeAndThenToTheSawmill) {
   BootAt(MakeBoardsCornFarm);
   RunFor(1);
-  const auto& supply = *engine::Scenes::FindAll<content::SupplyGuide>().at(0);
+  const auto& supply = *engine::Scenes::FindAll<SupplyGuide>().at(0);
   const auto tree_shown = [&]() -> Tree* {
     for (Tree* tree : engine::Scenes::FindAll<Tree>()) {
       if (supply.line->IsActive() && tree->Position() == supply.marker->Position()) return tree;
@@ -226,6 +227,56 @@ TEST_F(Tutorial, TheSecondGateIsAlwaysAffordableAfterItsWaveAndTheGuideLeadsTher
   EXPECT_TRUE(line.IsActive());
   Level().StartWave();
   EXPECT_FALSE(line.IsActive());
+}
+
+TEST_F(Tutorial, TheWayNeverEndsWhereNothingCanBeHadAndACountedGoalAlwaysHasOne) {
+  const auto led_to = [] { return Hero().Model->TutorTarget().Get(); };
+  const auto has_wood = [](const engine::Object* place) {
+    const Tree* tree = place ? place->Get<Tree>() : nullptr;
+    return tree && !tree->IsDestroy;
+  };
+
+  // The first tree is a stump, felled by a lumberjack before the step began.
+  BootAt(WoodMining);
+  engine::Object& stranger = support::Harness::Make([](engine::Object& /*made*/) {});
+  Tree& first = *Guide().TargetOf(WoodMining)->Get<Tree>();
+  while (!first.Bit(first.MaxHp, first.Position(), stranger)) {
+  }
+  Step();
+  EXPECT_TRUE(has_wood(led_to()) && led_to() != &first.Owner());
+
+  // Boards are counted at the sawmill, with no wood to saw.
+  BootAt(MakeBoards);
+  engine::Object* sawmill = Guide().TargetOf(MakeBoards);
+  Step();
+  EXPECT_TRUE(has_wood(led_to()));
+  Game().Wood.Set(Menu().BoardQuestPanel->Shortfall());
+  Step();
+  EXPECT_EQ(led_to(), sawmill);
+
+  // The lumberjack is hired with food, which is had at a farm that has grown some.
+  BootAt(BuyLumberJack, BuyLumberJack, [](GameData& game) { game.Food.Edit() = 0; });
+  Step();
+  const FoodFarm* farm = led_to() ? led_to()->Get<FoodFarm>() : nullptr;
+  EXPECT_TRUE(farm && farm->Grown() > 0);
+  Game().Food.Set(1000);
+  Step();
+  EXPECT_EQ(led_to(), Guide().TargetOf(BuyLumberJack));
+
+  // Dynamite comes from fights: after each one the wave button shows the way again.
+  BootAt(FarmDinamitTrain, FarmDinamitTrain, [](GameData& game) { game.Dinamit.Edit() = 8; });
+  const StartWaveButton& wave = *Menu().StartWaveButton;
+  Menu().StartWaveButton->StartWave();
+  Step();
+  EXPECT_FALSE(wave.Hand->IsActive());
+  Level().FinishWave("win");
+  GameC::Instance->OnBattle = false;
+  Menu().StartWaveButton->Offer();
+  Step();
+  EXPECT_TRUE(wave.Owner().IsActive() && wave.Hand->IsActive());
+  Game().Dinamit.Set(Game().Dinamit.Value() + Menu().DinamitQuestPanel->Shortfall());
+  Step();
+  EXPECT_FALSE(wave.Hand->IsActive());
 }
 
 }  // namespace

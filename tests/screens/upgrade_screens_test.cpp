@@ -1,4 +1,5 @@
 #include "engine/scene/clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/hero/player.h"
 #include "player/hero/player_body.h"
@@ -7,6 +8,7 @@
 #include "screens/upgrades/squad_screens.h"
 #include "screens/upgrades/trap_updute.h"
 #include "screens/upgrades/worker_screens.h"
+#include "services/shop/game_purchase.h"
 #include "support/game/game_fixture.h"
 
 namespace game {
@@ -25,17 +27,25 @@ class UpgradeScreens : public support::GameFixture {
     RunFor(0.3F);
   }
 
-  /// Each level is refused one short of its price, and bought for exactly that.
-  void BuyToTheTop(UpgradeScreen& screen, const UpgradeRow& row) {
+  /// Each level is refused one short of its price, and bought for exactly that. The button follows the purse while
+  /// the screen is open, and one that can be pressed while short opens the shop.
+  void BuyToTheTop(const UpgradeRow& row) {
+    const auto& button = *row.view.price_panel->Get<engine::Button>();
     while (!row.IsAtMax()) {
       const int level = row.level.Value();
       for (const int short_by : {1, 0}) {
         row.currency.Set(row.prices[level] - short_by);
-        screen.Show();
+        Step();
         ASSERT_EQ(row.view.price->text, std::to_string(row.prices[level]));
         ASSERT_EQ(row.view.level->text, "level " + std::to_string(level + 1));
+        const bool pressable = button.IsInteractable();
+        ASSERT_TRUE(pressable || short_by == 1);
         ASSERT_TRUE(Click(*row.view.price_panel));
         ASSERT_EQ(row.level.Value(), level + 1 - short_by);
+        ASSERT_EQ(Menu().GamePurchase->IsActive(), short_by == 1 && pressable);
+        if (Menu().GamePurchase->IsActive()) {
+          ASSERT_TRUE(ClickButton(*Menu().GamePurchase, "close"));
+        }
       }
       ASSERT_EQ(row.currency.Value(), 0);
     }
@@ -55,7 +65,7 @@ TEST_F(UpgradeScreens, EveryRowSellsItsLevelsUpToMaxAndTheyShowInPlay) {
     SCOPED_TRACE(screen->Owner().Name());
     Open(*screen);
     for (const UpgradeRow& row : screen->Rows()) {
-      BuyToTheTop(*screen, row);
+      BuyToTheTop(row);
       if (row.bonus_percent) {
         EXPECT_FLOAT_EQ(*row.bonus_percent, row.step * std::ssize(row.prices));
       }
@@ -90,6 +100,7 @@ TEST_F(UpgradeScreens, TrapsAreUpgradedWhileTimeStandsAndTheCanyonsAreLocked) {
   Open(screen);
   ASSERT_TRUE(ClickButton(screen, "Gun tower"));
   EXPECT_EQ(Game().TrapUpdute[0], 0);
+  ASSERT_TRUE(ClickButton(*Menu().GamePurchase, "close")) << "short of gears, the shop is shown";
   EXPECT_EQ(Clock::Scale(), 0);
 
   Game().Gear.Set(1'000'000);
@@ -117,8 +128,9 @@ TEST_F(UpgradeScreens, TheExchangeGivesTenOfAnythingForSeventyCoins) {
     ASSERT_TRUE(ClickButton(screen, name) && ClickButton(screen, name));
     EXPECT_EQ(Game().Stock(type).Value(), 10) << name;
     EXPECT_EQ(screen.money->text, "69");
+    ASSERT_TRUE(ClickButton(*Menu().GamePurchase, "close")) << "short of coins, the shop is shown";
+    EXPECT_EQ(Clock::Scale(), 0);
   }
-  EXPECT_EQ(Clock::Scale(), 0);
   ASSERT_TRUE(ClickButton(screen, "close"));
   EXPECT_EQ(Clock::Scale(), 1);
 }

@@ -1,7 +1,10 @@
+#include "enemies/kinds/farm_monster.h"
+#include "engine/platform/device.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
 #include "services/adverts/ads_helper.h"
 #include "services/services.h"
-#include "support/game/game_fixture.h"
+#include "support/game/arena.h"
 #include "support/loopback_server.h"
 
 namespace game {
@@ -99,6 +102,22 @@ TEST_F(Advertising, InterstitialsKeepToTheirGatesAndTheirCooldown) {
   EXPECT_TRUE(Ads().CheckRewardedReadySilent());
 }
 
+TEST_F(Advertising, AnInterstitialThatFallsDueDuringADragWaitsUntilTheFingerLifts) {
+  BootBare();
+  RunFor(61);
+  Game().Level.Set(10);
+  const engine::Vec2 middle = engine::Screen::Size() * 0.5F;
+  Press(middle);
+  EXPECT_FALSE(ShowsInterstitial());
+  MovePointer(middle + engine::Vec2(0, 80));
+  RunFor(1);
+  EXPECT_FALSE(Adverts().Showing().has_value());
+  Release();
+  Step();
+  ASSERT_TRUE(Adverts().Showing().has_value());
+  ASSERT_TRUE(CloseAdvert());
+}
+
 TEST_F(Advertising, TheProbeTakesOnlyA200ForAConnection) {
   BootBare();
   for (const auto& [status, connected] : {std::pair("200 OK", true), {"500 Oops", false}, {"", false}}) {
@@ -115,6 +134,47 @@ TEST_F(Advertising, TheProbeTakesOnlyA200ForAConnection) {
     Step();
     EXPECT_THAT(answers, ElementsAre(connected));
   }
+}
+
+class AdvertInAWave : public support::arena::Arena {};
+
+struct Snapshot {
+  std::vector<engine::Vec3> enemies;
+  float hero_health;
+  int kills;
+  double game_time;
+};
+
+Snapshot Take() {
+  Snapshot shot{{}, support::GameHarness::Hero().Model->CurHp, SLS::Data().Game.SpawnMonsters.Value(), Clock::Now()};
+  for (const FarmMonster* enemy : engine::Scenes::FindAll<FarmMonster>()) shot.enemies.push_back(enemy->Position());
+  return shot;
+}
+
+TEST_F(AdvertInAWave, NothingOfTheGameMovesBehindAnAdvertAndItsTimeIsTheTimeSeen) {
+  Open();
+  StartWave();
+  RunFor(4);
+  const Snapshot before = Take();
+  ASSERT_FALSE(before.enemies.empty());
+  bool earned = false;
+  ASSERT_TRUE(AdsHelper::Instance->OfferRewarded("test", Menu(), [&earned](bool answer) { earned = answer; }));
+  Step(1, 2);  // The frame that puts the card up can be a long one.
+  RunFor(1);
+  Clock::SetScale(1);  // As a screen does that closes under it.
+  RunFor(2);
+  const Snapshot during = Take();
+  EXPECT_EQ(during.game_time, before.game_time);
+  EXPECT_EQ(during.kills, before.kills);
+  EXPECT_EQ(during.hero_health, before.hero_health);
+  ASSERT_EQ(during.enemies.size(), before.enemies.size());
+  for (std::size_t i = 0; i < before.enemies.size(); ++i)
+    EXPECT_THAT(during.enemies[i], support::IsNear(before.enemies[i], 0.001F));
+  EXPECT_FALSE(Adverts().HasRunOut()) << "three seconds were seen of five";
+  ASSERT_TRUE(WatchAdvert());
+  EXPECT_TRUE(earned);
+  RunFor(0.5F);
+  EXPECT_GT(Take().game_time, before.game_time);
 }
 
 }  // namespace

@@ -28,11 +28,20 @@ constexpr int kMostPower = 300;
 }  // namespace
 
 void WorldBox::StartFill() {
-  if (!IsOpen && !fillCor.IsRunning()) fillCor = StartRoutine(Fill());
+  if (settlingSteps > 0) waitsForStep = true;
+  if (!IsOpen && !waitsForStep && !fillCor.IsRunning()) fillCor = StartRoutine(Fill());
 }
 
 void WorldBox::FinishFill() {
+  waitsForStep = false;
   if (!IsOpen) ResetFill();
+}
+
+// The triggers meet what they overlap after the first step's simulation, which comes after this hook.
+void WorldBox::WhenEnabled() { settlingSteps = 2; }
+
+void WorldBox::EachPhysicsStep() {
+  if (settlingSteps > 0) --settlingSteps;
 }
 
 void WorldBox::ResetFill() {

@@ -14,7 +14,8 @@ namespace game {
 
 class PickUpToken;
 
-/// A box that opens when the hero has stood in its trigger for a second.
+/// A box that opens when the hero has stood in its trigger for a second. One that appears under him waits until he
+/// steps onto it anew, so that it never starts its advert while his mind is elsewhere.
 class WorldBox : public engine::Component {
  public:
   /// Values of the animator's "state".
@@ -42,10 +43,15 @@ class WorldBox : public engine::Component {
   void TutorAfter(float seconds);
   void ResetFill();
 
+  void WhenEnabled() override;
+  void EachPhysicsStep() override;
+
  private:
   engine::Routine Fill();
 
   engine::RoutineHandle fillCor;
+  int settlingSteps = 0;  // While it counts down, whoever enters was there when it appeared.
+  bool waitsForStep = false;
 };
 
 /// A box of resources that hides after use, and as a rule costs a rewarded advert.

@@ -8,8 +8,11 @@
 
 #include "content/levels/canyon.h"
 
+#include "content/art/icons.h"
+#include "content/art/theme.h"
 #include "content/levels/catalogue.h"
 #include "content/levels/worlds.h"
+#include "screens/travel/way_to_mine.h"
 
 namespace content {
 namespace {
@@ -68,9 +71,14 @@ void AddGates(Layout& layout) {
   layout.SpawnPoints({Place(-116, 48), Place(-113, 42)}, &oasis);
   layout.Gate({.position = Place(-94, 79.5F), .index = 7, .cost = 130}, Between(Place(-118, 83), Place(-70, 130)),
               Place(-94, 108));
-  layout.Gate({.position = Place(25.5F, 116), .yaw = kFacingWest, .index = 8, .cost = 180},
+  constexpr int kMineGate = 8;
+  layout.Gate({.position = Place(25.5F, 116), .yaw = kFacingWest, .index = kMineGate, .cost = 180},
               Between(Place(29, 98), Place(74, 142)), Place(54, 128));
   layout.scene.Elevator = layout.Plot(AddElevator(layout.root, *layout.scene.Player, {.position = Place(54, 130)}));
+  auto& way = layout.scene.Elevator->Owner().Add<game::WayToMine>();
+  way.gate = kMineGate;
+  way.icon = icons::Pickaxe();
+  way.color = ui::kYellow;
 }
 
 void AddResources(Layout& layout) {

@@ -3,13 +3,13 @@
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/art/theme.h"
-#include "content/levels/supply_guide.h"
 #include "core/level/game_scene.h"
 #include "engine/animation/clip_player.h"
 #include "engine/graphics/line_view.h"
 #include "engine/graphics/mesh_view.h"
 #include "player/hero/player.h"
 #include "screens/tutorial/collectable_spawner.h"
+#include "screens/tutorial/supply_guide.h"
 #include "screens/tutorial/tutor.h"
 
 namespace content {
@@ -73,7 +73,7 @@ engine::LineView& AddLine(Object& parent) {
 }
 
 void AddSupplyGuide(Object& parent) {
-  auto& guide = parent.AddChild("supply guide").Add<SupplyGuide>();
+  auto& guide = parent.AddChild("supply guide").Add<game::SupplyGuide>();
   guide.marker = guide.Owner().AddChild("marker");
   guide.marker->SetActive(false);
   AddPointer(*guide.marker);

@@ -17,8 +17,10 @@ float Clock::RealDelta() { return ClockState::Current().real_delta; }
 double Clock::Now() { return ClockState::Current().now; }
 double Clock::RealNow() { return ClockState::Current().real_now; }
 std::uint64_t Clock::FrameCount() { return ClockState::Current().frame; }
-float Clock::Scale() { return ClockState::Current().scale; }
+float Clock::Scale() { return IsHeld() ? 0 : ClockState::Current().scale; }
 void Clock::SetScale(float scale) { ClockState::Current().scale = std::max(0.0F, scale); }
+void Clock::Hold(bool held) { ClockState::Current().held = held; }
+bool Clock::IsHeld() { return ClockState::Current().held; }
 float Clock::PhysicsStep() { return ClockState::Current().physics_step; }
 void Clock::SetPhysicsStep(float seconds) { ClockState::Current().physics_step = std::max(kShortestStep, seconds); }
 float Clock::StepFraction() { return Clamp01(static_cast<float>(ClockState::Current().unstepped) / PhysicsStep()); }

@@ -27,6 +27,11 @@ class Clock {
   static float Scale();
   static void SetScale(float scale);
 
+  /// While held, game time stands whatever the scale is set to, and the scale reads 0. Releasing it leaves the
+  /// scale as it was last set.
+  static void Hold(bool held);
+  static bool IsHeld();
+
   static float PhysicsStep();
   static void SetPhysicsStep(float seconds);
 

@@ -18,6 +18,7 @@ struct ClockState {
   float delta = 0;
   float real_delta = 0;
   float scale = 1;
+  bool held = false;
   float physics_step = 0.02F;
   int target_frame_rate = 60;
 };

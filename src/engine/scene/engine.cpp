@@ -42,7 +42,7 @@ void Engine::Frame(float real_seconds) {
   ++clock_->frame;
   clock_->real_delta = real_seconds;
   clock_->real_now += real_seconds;
-  clock_->delta = real_seconds * clock_->scale;
+  clock_->delta = clock_->held ? 0 : real_seconds * clock_->scale;
   clock_->now += clock_->delta;
   stage_->MarkDoomed();
 

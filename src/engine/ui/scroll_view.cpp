@@ -28,6 +28,11 @@ void ScrollView::EachFrame() {
   }
 }
 
+void ScrollView::ScrollToTop() {
+  speed_ = 0;
+  content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
+}
+
 void ScrollView::WhenDragged(const PointerEvent& event) {
   const float distance = event.delta.y / Owner().World().scale.y;
   held_ = true;

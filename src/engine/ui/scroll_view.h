@@ -12,6 +12,9 @@ class ScrollView : public Component, public DragHandler {
   /// With its anchors and pivot at the top.
   Ref<UiRect> content;
 
+  /// At once, and stops a throw.
+  void ScrollToTop();
+
  private:
   void WhenCreated() override;
   void WhenDisabled() override;

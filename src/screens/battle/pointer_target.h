@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/graphics/sprite.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -16,6 +18,10 @@ class IPointerTarget {
 
 class PointerTarget : public engine::Component, public IPointerTarget {
  public:
+  /// How its indicator shows it; without an icon, as the indicator was made.
+  engine::Sprite icon;
+  engine::Color color;
+
   engine::Object& GetTransform() override { return Owner(); }
   bool IsPointerActive() override { return true; }
 };

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/graphics/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 
 namespace game {
@@ -24,6 +25,13 @@ float DistanceToEdge(const engine::Frustum& planes, const engine::Ray& ray) {
 }
 
 }  // namespace
+
+void PointerTargetArrow::UpdateView(IPointerTarget& target) {
+  const auto* scene_target = dynamic_cast<const PointerTarget*>(&target);
+  if (!scene_target || !scene_target->icon) return;
+  icon->sprite = scene_target->icon;
+  arrow->color = badge->color = scene_target->color;
+}
 
 void PointersUI::SetPlayer(engine::Object& hero, engine::Camera& cam) {
   player = hero;
@@ -55,8 +63,13 @@ void PointersUI::InitInternal() { rectTransform = Owner().Require<engine::UiRect
 void PointersUI::EachLateFrame() {
   RemoveIf([](const Indicator& known) { return !known.life; });
   if (!player || !curCamera) return;
+  // One that is not wanted now is not left standing where it was last placed.
   for (const Indicator& known : targets) {
-    if (known.target->IsPointerActive()) Place(*known.panel, known.target->GetTransform().Position());
+    if (known.target->IsPointerActive()) {
+      Place(*known.panel, known.target->GetTransform().Position());
+    } else if (known.panel->IsActive()) {
+      known.panel->Hide();
+    }
   }
 }
 

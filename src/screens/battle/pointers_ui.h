@@ -7,6 +7,7 @@
 
 namespace engine {
 class Camera;
+class Image;
 class Text;
 class UiRect;
 }  // namespace engine
@@ -26,10 +27,17 @@ class PointerTargetBox : public PointerTargetPanel {
   void UpdateView(IPointerTarget& /*target*/) override {}
 };
 
-/// Points along its x axis.
-class PointerTargetArrow : public PointerTargetBox {};
+/// Points along its x axis. A scene target with an icon of its own is shown with that, in its colour.
+class PointerTargetArrow : public PointerTargetBox {
+ public:
+  engine::Ref<engine::Image> arrow;
+  engine::Ref<engine::Image> badge;
+  engine::Ref<engine::Image> icon;
 
-/// Shows, at the edge of its rectangle, the way from the hero to each target that is out of view.
+  void UpdateView(IPointerTarget& target) override;
+};
+
+/// Shows, at the edge of its rectangle, the way from the hero to each target that is out of view and wanted now.
 class PointersUI : public UIForm {
  public:
   engine::Template<PointerTargetPanel> pointerTemplate;

@@ -2,19 +2,28 @@
 
 #include "engine/platform/device.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "services/services.h"
 
 namespace game {
 
-namespace {
-
-void OpenPage(const char* path) { engine::Device::OpenWebPage(Services::Current().settings.site_url + path); }
-
-}  // namespace
-
 void AboutUI::OnPPClick() { OpenPage("/privacy-policy.html"); }
 
 void AboutUI::OnTUClick() { OpenPage("/terms-of-use.html"); }
+
+void AboutUI::OpenPage(const char* path) {
+  const std::string& site = Services::Current().settings.site_url;
+  if (site.empty()) {
+    Notice->SetActive(true);
+    return;
+  }
+  engine::Device::OpenWebPage(site + path);
+}
+
+void AboutUI::ShowInternal() {
+  ButtonUIForm::ShowInternal();
+  Notice->SetActive(false);
+}
 
 void AboutUI::InitInternal() {
   ButtonUIForm::InitInternal();

@@ -35,7 +35,6 @@ void ResourceExchangeUI::Buy(ResoursesType type) {
   GameData& game = SLS::Data().Game;
   if (game.Coins.Value() < kPrice) {
     MenuUI::Instance->GamePurchase->Show();
-    engine::Clock::SetScale(0);  // The shop let time run as it went.
     return;
   }
   game.Coins.Add(-kPrice);

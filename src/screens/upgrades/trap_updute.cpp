@@ -66,7 +66,6 @@ void TrapUpdute::BuyLevel(int kind) {
   const int price = PriceOf(kind);
   if (gears.Value() < price) {
     MenuUI::Instance->GamePurchase->Show();
-    engine::Clock::SetScale(0);  // The shop let time run as it went.
     return;
   }
   gears.Add(-price);

@@ -61,11 +61,13 @@ bool UpgradeScreen::Buy(const UpgradeRow& row) {
 
 void UpgradeScreen::ShowInternal() {
   UIForm::ShowInternal();
+  FollowCurrencies(true);
   Refresh();
 }
 
 void UpgradeScreen::HideInternal() {
   UIForm::HideInternal();
+  FollowCurrencies(false);
   if (std::exchange(ads, false) && !placement_.empty()) AdsHelper::Instance->ShowInterstitial(std::string(placement_));
 }
 
@@ -91,8 +93,23 @@ void UpgradeScreen::MarkWeaponShop(bool can_buy) {
 bool UpgradeScreen::IsShopIntroduced() { return MenuUI::Instance->InventoryShowButton->Owner().IsActiveSelf(); }
 
 void UpgradeScreen::Refresh() {
-  for (const UpgradeRow& row : Rows()) WriteLabels(row);
+  for (const UpgradeRow& row : Rows()) {
+    WriteLabels(row);
+    if (row.view.button) continue;  // The screen switches it itself.
+    if (auto* button = row.view.price_panel->Get<engine::Button>())
+      button->SetInteractable(row.opens_shop || row.IsAffordable(row.currency.Value()));
+  }
   RefreshButtons();
+}
+
+void UpgradeScreen::FollowCurrencies(bool follow) {
+  std::vector<StoredValue<int>*> followed;
+  for (const UpgradeRow& row : Rows()) {
+    if (std::ranges::find(followed, &row.currency) != followed.end()) continue;
+    followed.push_back(&row.currency);
+    row.currency.OnValueChanged.Remove(this, &UpgradeScreen::CurrencyChanged);
+    if (follow) row.currency.OnValueChanged.Add(this, &UpgradeScreen::CurrencyChanged);
+  }
 }
 
 }  // namespace game

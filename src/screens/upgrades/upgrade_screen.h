@@ -58,7 +58,8 @@ struct UpgradeRow {
   bool IsAffordable(int held) const { return held >= Price(); }
 };
 
-/// A walk-in screen that sells levels of two upgrades.
+/// A walk-in screen that sells levels of two upgrades. While it is shown its buttons follow what the player holds: a
+/// row that sends him to the shop when he is short stays pressable, any other is greyed out until he can pay.
 class UpgradeScreen : public UIForm {
  public:
   virtual std::array<UpgradeRow, 2> Rows() = 0;
@@ -89,6 +90,8 @@ class UpgradeScreen : public UIForm {
 
  private:
   void Refresh();
+  void FollowCurrencies(bool follow);
+  void CurrencyChanged(int /*held*/) { Refresh(); }
 
   std::string_view placement_;
   bool ads = false;  // Something was bought on this visit.

@@ -5,6 +5,7 @@
 #include "core/save/sls.h"
 #include "engine/platform/log.h"
 #include "engine/platform/network.h"
+#include "engine/platform/pointer.h"
 #include "engine/scene/clock.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/services.h"
@@ -69,6 +70,10 @@ void AdsHelper::ShowInterstitial(std::string placement) {
     return;
   Log::Info("AdsHelper.ShowInterstitial");
   if (!HasPassed(interstitialInterval, interstitialTimer)) return;
+  if (engine::Pointer::IsDown()) {
+    placeAfterLift = place;
+    return;
+  }
   RestCD();
 
   const bool ready = mediation->IsReady(AdFormat::Interstitial);
@@ -76,6 +81,7 @@ void AdsHelper::ShowInterstitial(std::string placement) {
   if (ready) {
     reports.push_back({"video_ads_started", AdFormat::Interstitial, place, "start"});
     Clock::SetScale(0);
+    Clock::Hold(true);
     interstitialInterval = kIntervalAfterAdvert;
     mediation->Show(AdFormat::Interstitial);
   }
@@ -109,6 +115,7 @@ void AdsHelper::ShowRewarded(Outcome callback) {
   first = true;
   rewardedTimer = interstitialTimer = Clock::Wall();
   Clock::SetScale(0);
+  Clock::Hold(true);
   SendAfterProbe(*this, {{"video_ads_started", AdFormat::Rewarded, RewardedPlacement, "success"}});
 }
 
@@ -157,6 +164,10 @@ void AdsHelper::WhenCreated() {
   if (!Instance) Instance = this;
 }
 
+void AdsHelper::EachFrame() {
+  if (placeAfterLift && !engine::Pointer::IsDown()) ShowInterstitial(*std::exchange(placeAfterLift, std::nullopt));
+}
+
 void AdsHelper::OnAdsSdkInit(ConsentState consent) {
   Inited = true;
   InitState = consent;
@@ -173,6 +184,7 @@ void AdsHelper::OnLoadFailed(AdFormat format) {
 void AdsHelper::OnDisplayed(AdFormat format) { Load(format); }
 
 void AdsHelper::OnDisplayFailed(AdFormat format) {
+  Clock::Hold(false);
   Clock::SetScale(1);
   SendAfterProbe(*this, {{"video_ads_started", format, std::nullopt, "failed"}});
   Load(format);
@@ -187,6 +199,7 @@ void AdsHelper::OnRewardReceived() {
 }
 
 void AdsHelper::OnHidden(AdFormat format) {
+  Clock::Hold(false);
   Clock::SetScale(1);
   if (format == AdFormat::Rewarded) {
     Answer(false);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include "engine/scene/component.h"
@@ -10,7 +11,8 @@
 
 namespace game {
 
-/// Shows adverts behind their gates and cooldowns, stops game time under them and reports them to analytics.
+/// Shows adverts behind their gates and cooldowns, and reports them to analytics. Game time is held from the show to
+/// the close, so that nothing of the game moves behind an advert, whatever a screen does with the time scale.
 class AdsHelper : public engine::Component, private AdListener {
  public:
   using Outcome = std::function<void(bool earned)>;
@@ -24,7 +26,8 @@ class AdsHelper : public engine::Component, private AdListener {
 
   void Init();
 
-  /// A request: it is refused before level 10, in a fight, within the cooldown and once adverts are removed.
+  /// A request: it is refused before level 10, in a fight, within the cooldown and once adverts are removed. One that
+  /// falls due while a finger is down is made again as it lifts, so that no advert breaks into a drag.
   void ShowInterstitial(std::string placement);
 
   /// Both start a load when none is ready; the first also reports the placement.
@@ -56,6 +59,7 @@ class AdsHelper : public engine::Component, private AdListener {
   using Time = std::chrono::system_clock::time_point;
 
   void WhenCreated() override;
+  void EachFrame() override;
 
   void OnAdsSdkInit(ConsentState consent) override;
   void OnLoaded(AdFormat format) override;
@@ -79,6 +83,7 @@ class AdsHelper : public engine::Component, private AdListener {
   bool first = false;
   bool showAds = true;
   std::string place;
+  std::optional<std::string> placeAfterLift;
   std::string RewardedPlacement;
   int interstitialRetryAttempt = 0;
   int rewardedRetryAttempt = 0;

@@ -41,6 +41,7 @@ void LocalAdMediation::Show(AdFormat format) {
   }
   showing_ = format;
   shown_seconds_ = 0;
+  counting_ = false;
   card->SetActive(true);
   ShowProgress();
   answers_.emplace_back([this, format] { listener_->OnDisplayed(format); });
@@ -60,9 +61,9 @@ void LocalAdMediation::WhenCreated() { close_button->OnClick.Add(this, &LocalAdM
 void LocalAdMediation::EachFrame() {
   for (const auto& answer : std::exchange(answers_, {})) engine::Guard(this, answer);
   if (!showing_) return;
-  // A phone suspends the game under an advert. Here a screen that closes meanwhile must not set it going again.
-  engine::Clock::SetScale(0);
-  shown_seconds_ += engine::Clock::RealDelta();
+  // It counts the time that it was seen for: a frame that took long, as the one that put the card up may, counts as
+  // one frame at most.
+  if (std::exchange(counting_, true)) shown_seconds_ += std::min(engine::Clock::RealDelta(), kLongestFrame);
   ShowProgress();
 }
 

@@ -16,11 +16,12 @@ class Text;
 namespace game {
 
 /// Shows the game's own card and banner in place of an advert service, on real time. The reward is handed over when
-/// the card is closed, so that play never runs behind it.
+/// the card is closed, so that play never runs behind it; the advert holds game time meanwhile.
 class LocalAdMediation : public AdMediation {
  public:
   static constexpr float kInterstitialSeconds = 2;  // Until it can be closed.
   static constexpr float kRewardSeconds = 5;
+  static constexpr float kLongestFrame = 0.2F;
 
   engine::Ref<engine::Object> card;
   engine::Ref<engine::Button> close_button;
@@ -65,6 +66,7 @@ class LocalAdMediation : public AdMediation {
   std::array<Stock, 2> stock_{};                // By format.
   std::optional<AdFormat> showing_;
   float shown_seconds_ = 0;
+  bool counting_ = false;  // From the first frame after the card went up.
 };
 
 }  // namespace game

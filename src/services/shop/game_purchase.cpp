@@ -6,6 +6,7 @@
 #include "core/save/sls.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "screens/battle/start_wave_button.h"
 #include "screens/hud/menu_ui.h"
@@ -24,10 +25,11 @@ StoredValue<int>& Diamonds() { return SLS::Data().Game.PurchaseDiamond; }
 
 }  // namespace
 
-void GamePurchase::Open() {
-  SetActive(true);
-  dalyRewardPurchase->Show();
-  UpduteResourses();
+void GamePurchase::Open() { Show(); }
+
+void GamePurchase::OpenAtNoAds() {
+  Open();
+  Shelves->ScrollToTop();
 }
 
 void GamePurchase::UpduteResourses() {
@@ -48,8 +50,7 @@ void GamePurchase::StartButtons() {
         RewardPresentStarter ? fmt::format("+ {}", RewardPresentStarter->GetMoney() * offer.Percent) : "?";
   }
   if (SLS::Data().Game.NoAds.Value()) MarkAdsRemoved();
-  for (std::size_t i = 0; i < moneyButtons.size(); ++i)
-    moneyButtons[i]->SetInteractable(cost.at(i) < Diamonds().Value());
+  UpdateCoinButtons(Diamonds().Value());
 }
 
 void GamePurchase::BuyNoAds() {
@@ -77,14 +78,17 @@ void GamePurchase::InitInternal() {
 }
 
 void GamePurchase::ShowInternal() {
+  if (!IsActive()) scale_found_ = engine::Clock::Scale();
   UIForm::ShowInternal();
-  Hide();
+  dalyRewardPurchase->Show();
+  UpduteResourses();
 }
 
+// The exchange and the trap workshop hold time while they are open, and so does the shop over them.
 void GamePurchase::HideInternal() {
   UIForm::HideInternal();
   dalyRewardPurchase->Hide();
-  engine::Clock::SetScale(1);
+  engine::Clock::SetScale(scale_found_);
 }
 
 void GamePurchase::TakeOffer(const Product& product) { GameC::Instance->InAppPurchase->TakeOffer(product); }
@@ -92,6 +96,11 @@ void GamePurchase::TakeOffer(const Product& product) { GameC::Instance->InAppPur
 void GamePurchase::UpdateBoxButton(int diamonds) {
   for (const auto& box : boxes) box->SetInteractable(diamonds >= kChestPrice);
   diamond->SetNumber(diamonds);
+  UpdateCoinButtons(diamonds);
+}
+
+void GamePurchase::UpdateCoinButtons(int diamonds) {
+  for (std::size_t i = 0; i < moneyButtons.size(); ++i) moneyButtons[i]->SetInteractable(cost.at(i) < diamonds);
 }
 
 void GamePurchase::MarkAdsRemoved() {

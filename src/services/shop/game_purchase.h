@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class ScrollView;
 class Text;
 }  // namespace engine
 
@@ -27,7 +28,8 @@ struct ResoursPurchaseButton {
   engine::Ref<engine::Button> Button;
 };
 
-/// The shop. Its `Show` hides it again; players reach it through `Open`.
+/// The shop. A screen that finds its currency short shows it over itself; closing it gives back the time scale that
+/// it found.
 class GamePurchase : public UIForm {
  public:
   struct CoinPack {
@@ -47,8 +49,12 @@ class GamePurchase : public UIForm {
   engine::Ref<engine::Text> money, dinamit, gear, board, food, diamond;
   engine::Sprite moneyS;
   engine::Ref<game::RewardPresentStarter> RewardPresentStarter;
+  engine::Ref<engine::ScrollView> Shelves;
 
+  /// From the shop button: where the player last left it.
   void Open();
+  /// From the button that offers to remove the adverts: at that offer, the first on the shelves.
+  void OpenAtNoAds();
   void UpduteResourses();
   void StartButtons();
 
@@ -73,9 +79,12 @@ class GamePurchase : public UIForm {
 
   static void TakeOffer(const Product& product);
   void UpdateBoxButton(int diamonds);
+  void UpdateCoinButtons(int diamonds);
   void MarkAdsRemoved();
   void BuyCoins(CoinPack pack);
   void OpenBox(int type);
+
+  float scale_found_ = 1;
 };
 
 }  // namespace game

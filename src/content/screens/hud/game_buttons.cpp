@@ -42,6 +42,7 @@ ui::Button& CaptionedButton(Object& parent, const std::string& caption, const en
 }
 
 void OpenShop() { game::MenuUI::Instance->GamePurchase->Open(); }
+void OpenShopAtNoAds() { game::MenuUI::Instance->GamePurchase->OpenAtNoAds(); }
 
 void AddWaveButton(Object& buttons, game::MenuUI& menu) {
   Object& group = ui::Group(buttons, "wave", At(anchor::kBottom, 0, kBottomRow, 0, 0));
@@ -52,7 +53,7 @@ void AddWaveButton(Object& buttons, game::MenuUI& menu) {
   shop.OnClick.Add(OpenShop);
   wave.Shop = shop.Owner();
   ui::Button& no_ads = CaptionedButton(group, "No ads", icons::NoAdverts(), At(-290, 0, 136, 140), ui::kBlue);
-  no_ads.OnClick.Add(OpenShop);
+  no_ads.OnClick.Add(OpenShopAtNoAds);
   wave.NoAds = no_ads.Owner();
 
   ui::Button& fight = ui::BlankButton(group, "FIGHT", At(0, 0, 390, 170), ui::kOrange);

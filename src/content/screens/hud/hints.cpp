@@ -50,11 +50,12 @@ class Upright : public engine::Component {
 
 void BuildIndicator(Object& root) {
   root.Add<engine::UiRect>().Place(At(anchor::kBottomLeft, 0, 0, 112, 112));
-  Hidden<game::PointerTargetArrow>(root);
-  ui::Picture(root, icons::Arrow(), At(56, 0, 76, 76), ui::kScarlet);
+  auto& indicator = Hidden<game::PointerTargetArrow>(root);
+  indicator.arrow = ui::Picture(root, icons::Arrow(), At(56, 0, 76, 76), ui::kScarlet);
   Object& disc = ui::Disc(root, At(-10, 0, 112, 112), palette::kInk).Owner();
-  ui::Disc(disc, ui::Inside(6), ui::kScarlet);
-  ui::Throb(ui::Picture(disc, icons::Dynamite(), ui::Inside(12)).Owner());
+  indicator.badge = ui::Disc(disc, ui::Inside(6), ui::kScarlet);
+  indicator.icon = ui::Picture(disc, icons::Dynamite(), ui::Inside(12));
+  ui::Throb(indicator.icon->Owner());
   disc.Add<Upright>();
 }
 

@@ -47,8 +47,10 @@ void AddAbout(Object& layer, game::MenuUI& menu) {
   ui::Label(panel, "FERROWICK", At(0, 50, 700, 90), 88, ui::kOrange);
   ui::Note(panel, "Build your farm, keep the lights on", At(0, -40, 760, 50));
   ui::Note(panel, "and hold the gates.", At(0, -92, 760, 50));
-  about.PPButton = ui::TextButton(panel, "Privacy policy", At(0, -226, 600, 130), ui::kBlue);
-  about.TUButton = ui::TextButton(panel, "Terms of use", At(0, -376, 600, 130), ui::kBlue);
+  about.PPButton = ui::TextButton(panel, "Privacy policy", At(0, -200, 600, 130), ui::kBlue);
+  about.TUButton = ui::TextButton(panel, "Terms of use", At(0, -345, 600, 130), ui::kBlue);
+  about.Notice = ui::Note(panel, "These pages are not online yet.", At(0, -443, 760, 50));
+  about.Notice->SetActive(false);
   about.CloseButton = ui::CloseButton(panel);
 }
 

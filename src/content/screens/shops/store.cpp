@@ -187,7 +187,9 @@ void AddStore(Object& layer, game::MenuUI& menu) {
   Object& window =
       ui::Picture(panel, {}, {{0, 0}, {1, 1}, anchor::kBottom, {}, {0, -kHeaderHeight}}, Color::Hex(0x2c3765)).Owner();
   engine::UiRect& page = engine::UiRect::Create(window, "page", {anchor::kTop, anchor::kTop, anchor::kTop});
-  window.Add<engine::ScrollView>().content = page;
+  auto& shelves_view = window.Add<engine::ScrollView>();
+  shelves_view.content = page;
+  form.Shelves = shelves_view;
   Shelves shelves(page);
   AddNoAdverts(shelves, form);
   AddDiamondPacks(shelves, form);
