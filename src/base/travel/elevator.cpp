@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "player/hero/player.h"
+#include "player/hero/footprint.h"
 #include "player/hero/player_body.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/travel/go_panels.h"
@@ -85,7 +86,7 @@ Routine Elevator::DoTimer() {
 std::string Elevator::GetTimeString(bool /*fullFormat*/) const { return CountdownText(_timeLeft); }
 
 void Elevator::WhenEntered(engine::Collider& other) {
-  if (!other.Sibling<PlayerBody>() || InBattle() || move) return;
+  if (!Footprint::BodyOf(other) || InBattle() || move) return;
   if (image->Owner().IsActiveSelf()) {
     delivery_ = StartRoutine(MoveToTrain());
   } else if (GameEventStatus == game::GameEventStatus::Finished) {
@@ -96,7 +97,7 @@ void Elevator::WhenEntered(engine::Collider& other) {
 }
 
 void Elevator::WhenExited(engine::Collider& other) {
-  if (!other.Sibling<PlayerBody>() || move) return;
+  if (!Footprint::BodyOf(other) || move) return;
   WithdrawOffer();
   UpduteTrain();
   UpduteIcon();
