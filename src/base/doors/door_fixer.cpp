@@ -8,8 +8,8 @@
 #include "core/save/sls.h"
 #include "core/save/stored_value.h"
 #include "engine/physics/collider.h"
-#include "player/hero/player.h"
 #include "player/hero/footprint.h"
+#include "player/hero/player.h"
 #include "player/hero/player_body.h"
 
 namespace game {

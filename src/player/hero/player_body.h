@@ -28,7 +28,7 @@ class PlayerBody final : public Player {
   engine::Ref<engine::Object> aim;
   engine::Ref<engine::Object> aimMover;
   engine::Template<Coin> wood, board, money, lighter, gear;
-  engine::Ref<engine::Object> radius;  // The range ring.
+  engine::Ref<engine::Object> radius;     // The range ring.
   engine::Ref<engine::Object> footprint;  // Kept square to the world, as the camera is.
   engine::Ref<engine::Object> axe;
   engine::Ref<engine::Object> pickAxe;
