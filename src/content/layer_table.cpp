@@ -13,6 +13,7 @@ void ApplyLayerTable() {
   engine::Physics::SetLayersMeet(LayerMask::All(), LayerMask::All(), false);
   meet(layers::kPlayer, {layers::kDefault, layers::kGround, layers::kNode, layers::kZone, layers::kWorker});
   meet(layers::kPlayerBody, {layers::kZone, layers::kWorker, layers::kEnemyBullet});
+  meet(layers::kFootprint, layers::kZone);
   meet(layers::kWorker, layers::kZone);
   meet(layers::kEnemy, {layers::kSensor, layers::kBarrier});
   meet(layers::kEnemyPart, {layers::kBullet, layers::kBarrier});

@@ -24,6 +24,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "player/workers/fermer.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/rewards/weapon_chest_ui.h"
@@ -275,3 +276,85 @@ TEST_F(BuildingTest, LeavingOneDropPointDoesNotStopThePaymentAtAnOverlappingOne)
 }
 
 }  // namespace
+
+// The camera looks down and along -x, so the hero's body covers the ground beyond his feet in -x.
+TEST_F(BuildingTest, ASquareAndAPadTakeTheHeroWhereverHeIsDrawnOnThem) {
+  PrepareSave([](GameData& game) {
+    game.Coins.Edit() = 1000;
+    game.Buildings[3].IsBuild = true;
+  });
+  BootBare([](Object& root, GameScene&) {
+    AddHealShop(root, {{-15, 0, 0}, 0, 2, 500, ResoursesType::Money});
+    AddDoorShop(root, {{-15, 0, 40}, 0, 3, 500, ResoursesType::Money});
+  });
+  struct Spot {
+    const char* where;
+    Vec3 off;  // From the middle of the marking, which is 4 wide.
+    bool takes;
+  };
+  const Spot spots[] = {
+      {"feet off the near edge, body over it", {3.9F, 0, 0}, true},
+      {"body short of the near edge", {4.8F, 0, 0}, false},
+      {"on a side's edge", {0, 0, 2.6F}, true},
+      {"past a side", {0, 0, 3.2F}, false},
+  };
+  const Vec3 square = The<HealShop>().SetResourses->Position();
+  const Vec3 pad = PadOf(The<UpduteDoorBuilding>()).Position();
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(spot.where);
+    PutHero(kAside);
+    const int before = Game().Coins.Value();
+    PutHero(square + spot.off);
+    EXPECT_EQ(Game().Coins.Value() < before, spot.takes);
+    PutHero(pad + spot.off);
+    EXPECT_EQ(Menu().DoorUI->IsActive(), spot.takes);
+  }
+
+  // He pays from the frame in which he stops, wherever he stops on it.
+  PutHero(square + Vec3(9, 0, 0));
+  PushStick({-1, 0, 0});
+  ASSERT_TRUE(RunUntil([&square] { return Hero().Position().x < square.x + 4; }, 3));
+  const int before = Game().Coins.Value();
+  ReleaseStick();
+  Step(3);
+  EXPECT_LT(Game().Coins.Value(), before);
+}
+
+TEST_F(BuildingTest, AShopScreenOpenedOnCompletionClosesAsHeWalksAway) {
+  PrepareSave([](GameData& game) {
+    game.TutorStep.Edit() = static_cast<int>(TutorStep::BuildWeaponShop);
+    game.Coins.Edit() = 100;
+  });
+  BootBare([](Object& root, GameScene& scene) {
+    AddTutor(root, scene);
+    AddWeaponShop(root, {{-15, 0, 0}, 0, 3, 30, ResoursesType::Money});
+  });
+  // On the side of its square, just off the pad.
+  PutHero(The<WeaponShop>().SetResourses->Position() + Vec3(0, 0, 2.75F));
+  ASSERT_TRUE(RunUntil([] { return The<WeaponShop>().IsBuild; }, 2));
+  Step(2);
+  EXPECT_TRUE(Menu().WeaponShopUI->IsActive());
+  RunFor(1);
+  EXPECT_TRUE(Menu().WeaponShopUI->IsActive()) << "he has not moved";
+  PushStick({0, 0, 1});
+  RunFor(0.3F);
+  EXPECT_FALSE(Menu().WeaponShopUI->IsActive());
+}
+
+TEST_F(BuildingTest, ADragBegunOnAWalkInPanelOffItsButtonsWalksTheHero) {
+  PrepareSave([](GameData& game) { game.Buildings[2].IsBuild = true; });
+  BootBare([](Object& root, GameScene&) { AddHealShop(root, {{-15, 0, 0}, 0, 2}); });
+  Visit(The<HealShop>(), 0.5F);
+  ASSERT_TRUE(Menu().HealUI->IsActive());
+
+  // The margin beside the rows, which is no button.
+  const UiRect& panel = *Menu().HealUI->Owner().Find("panel")->Get<UiRect>();
+  const Vec2 start{panel.ScreenRect().min.x + 12, panel.ScreenRect().Center().y};
+  ASSERT_TRUE(panel.ContainsScreenPoint(start));
+  const Vec3 from = Hero().Position();
+  Press(start);
+  for (int frame = 1; frame <= 40; ++frame) MovePointer(start - Vec2(0, std::min(frame * 10, 120)));
+  Release();
+  EXPECT_GT(Hero().Position().x, from.x + 3) << "down the screen is +x";
+  EXPECT_FALSE(Menu().HealUI->IsActive());
+}

@@ -5,6 +5,7 @@
 #include "base/wood/tree.h"
 #include "content/templates/actors/guns.h"
 #include "content/templates/base/farms.h"
+#include "content/templates/base/fittings.h"
 #include "content/templates/base/nodes.h"
 #include "content/templates/base/shops.h"
 #include "content/templates/base/walls.h"
@@ -90,6 +91,30 @@ TEST_F(HeroInPlay, ATargetThatVanishesIsForgotten) {
   EXPECT_THAT(Body().Owner().Forward(), IsNear(kForward, 0.01F));
 }
 
+TEST_F(HeroInPlay, SlidesRoundTheCornersThatHeClipsAndThroughHisSquad) {
+  Open([](Object& root, GameScene&) {
+    Game().ShooterCount.Set(4);
+    Game().MeleeCount.Set(4);
+    // Each stands in his way: the planter half a unit of his width, and the shed more than half of it.
+    AddSolid(root.AddChild("planter", {-10, 0, 2.3F}), {4, 2, 4});
+    AddSolid(root.AddChild("shed", {-10, 0, 40 - 1.7F}), {4, 4, 4});
+    AddSolid(root.AddChild("wall", {-10, 0, 80}), {4, 4, 40});
+  });
+  PutHero({0, 0, 80});
+  PushStick({-1, 0, 0});
+  RunFor(2);
+  EXPECT_GT(Hero().Position().x, -8) << "a wall holds him";
+  for (const float lane : {0.0F, 40.0F}) {
+    SCOPED_TRACE(lane);
+    PutHero({0, 0, lane});
+    RunFor(1);
+    PushStick({-1, 0, 0});
+    RunFor(2);
+    EXPECT_LT(Hero().Position().x, -14);
+    ReleaseStick();
+  }
+}
+
 TEST_F(HeroInPlay, WorksTheNodeWithinReach) {
   Open([](Object& root, GameScene&) {
     AddChoppableTree(root, {0, 0, 3.6F}, Foliage::kGreen, 5);
@@ -101,6 +126,15 @@ TEST_F(HeroInPlay, WorksTheNodeWithinReach) {
   EXPECT_TRUE(RunUntil([] { return Game().Wood.Value() == 10; }, 5));
   PutHero({33, 0, 0});
   EXPECT_TRUE(RunUntil([] { return Game().Gear.Value() == 6; }, 6));
+}
+
+TEST_F(HeroInPlay, WorksATreeThatHisBodyIsDrawnOver) {
+  Open([](Object& root, GameScene&) { AddChoppableTree(root, {-20, 0, 0}, Foliage::kGreen, 5); });
+  PutHero({-20 + 6, 0, 0});
+  RunFor(1);
+  EXPECT_FALSE(Body().MinedNode()) << "his head is short of it";
+  PutHero({-20 + 5.2F, 0, 0});
+  EXPECT_TRUE(RunUntil([] { return Game().Wood.Value() == 10; }, 5));
 }
 
 TEST_F(HeroInPlay, PaysInChunksOnlyWhileHeStandsAndTheAmountSurvivesARestart) {

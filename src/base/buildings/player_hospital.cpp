@@ -3,6 +3,7 @@
 #include "core/game/game_c.h"
 #include "core/helpers/showing.h"
 #include "engine/physics/collider.h"
+#include "player/hero/footprint.h"
 #include "player/hero/player_body.h"
 #include "services/analytics/analytics_helper.h"
 
@@ -29,12 +30,12 @@ void PlayerHospital::Complete() {
 }
 
 void PlayerHospital::WhenEntered(engine::Collider& other) {
-  auto* body = other.Sibling<PlayerBody>();
+  auto* body = Footprint::BodyOf(other);
   if (body && !body->IsDead && !InBattle() && !heal.IsRunning()) heal = StartRoutine(Heal(body));
 }
 
 void PlayerHospital::WhenExited(engine::Collider& other) {
-  auto* body = other.Sibling<PlayerBody>();
+  auto* body = Footprint::BodyOf(other);
   if (!body || !heal.IsRunning()) return;
   heal.Stop();
   body->FinishHeal();

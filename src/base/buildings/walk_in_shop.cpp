@@ -3,7 +3,9 @@
 #include "base/buildings/set_resourses.h"
 #include "core/forms/ui_form.h"
 #include "core/helpers/showing.h"
+#include "core/level/game_scene.h"
 #include "core/save/sls.h"
+#include "player/hero/player.h"
 #include "screens/battle/start_wave_button.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/tutorial/tutor.h"
@@ -17,7 +19,22 @@
 
 namespace game {
 
-void WalkInShop::Open() const { Screen().Show(); }
+void WalkInShop::Open() {
+  Screen().Show();
+  if (!closer_.IsRunning()) closer_ = StartRoutine(CloseOnceHeLeaves());
+}
+
+// Leaving the pad hides the screen too, but one that opened on completion may never have had him on the pad.
+engine::Routine WalkInShop::CloseOnceHeLeaves() {
+  while (Screen().IsActive()) {
+    const Player* hero = RunningLevel() ? RunningLevel()->Player.Get() : nullptr;
+    if (!hero_on_pad_ && hero && !hero->StandsStill()) {
+      Screen().Hide();
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
+}
 
 void WalkInShop::Leave() const { Screen().Hide(); }
 
@@ -31,6 +48,7 @@ void WalkInShop::Complete() {
 void WalkInShop::SetPowered(bool powered) {
   ShowPower(powered);
   SetTriggerEnabled(powered);
+  if (!powered) hero_on_pad_ = false;
 
   // With its trigger off it would never hear of the hero leaving.
   if (!powered && Screen().IsActive()) Screen().Hide();

@@ -6,6 +6,7 @@
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
 #include "engine/physics/collider.h"
+#include "player/hero/footprint.h"
 #include "player/hero/player.h"
 #include "player/hero/player_body.h"
 
@@ -26,14 +27,14 @@ Vec3 DoorFixer::WorkSpot() const { return Position() + kWorkOffset * Owner().For
 bool DoorFixer::NeedsRepair() const { return DestroyDoor->curentBoardBDestroy < kWholeBarrier; }
 
 void DoorFixer::WhenEntered(engine::Collider& other) {
-  const auto* body = other.Sibling<PlayerBody>();
+  const auto* body = Footprint::BodyOf(other);
   if (!body || RunningLevel()->IsStartWave) return;
   SetBoardCor.Stop();
   SetBoardCor = StartRoutine(SetBoard(body->player));
 }
 
 void DoorFixer::WhenExited(engine::Collider& other) {
-  if (other.Sibling<PlayerBody>()) SetBoardCor.Stop();
+  if (Footprint::BodyOf(other)) SetBoardCor.Stop();
 }
 
 Routine DoorFixer::SetBoard(Ref<Player> player) {

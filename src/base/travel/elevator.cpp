@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/hero/footprint.h"
 #include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "screens/hud/menu_ui.h"
@@ -84,7 +85,7 @@ Routine Elevator::DoTimer() {
 std::string Elevator::GetTimeString(bool /*fullFormat*/) const { return CountdownText(_timeLeft); }
 
 void Elevator::WhenEntered(engine::Collider& other) {
-  if (!other.Sibling<PlayerBody>() || InBattle() || move) return;
+  if (!Footprint::BodyOf(other) || InBattle() || move) return;
   if (image->Owner().IsActiveSelf()) {
     delivery_ = StartRoutine(MoveToTrain());
   } else if (GameEventStatus == game::GameEventStatus::Finished) {
@@ -95,7 +96,7 @@ void Elevator::WhenEntered(engine::Collider& other) {
 }
 
 void Elevator::WhenExited(engine::Collider& other) {
-  if (!other.Sibling<PlayerBody>() || move) return;
+  if (!Footprint::BodyOf(other) || move) return;
   WithdrawOffer();
   UpduteTrain();
   UpduteIcon();

@@ -20,6 +20,7 @@
 #include "engine/scene/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/hero/footprint.h"
 #include "player/hero/player_body.h"
 #include "player/player_base.h"
 #include "player/workers/fermer_spawner.h"
@@ -126,7 +127,7 @@ void Train::CheckFinishTrain() const {
 void Train::HidePanel() const { Menu().TrainUI->MoveTrainUI->Hide(); }
 
 void Train::WhenEntered(engine::Collider& other) {
-  if (!other.Sibling<PlayerBody>() || InBattle() || move) return;
+  if (!Footprint::BodyOf(other) || InBattle() || move) return;
   if (image->Owner().IsActiveSelf()) {
     StartRoutine(MoveToTrain());
   } else {
@@ -137,7 +138,7 @@ void Train::WhenEntered(engine::Collider& other) {
 }
 
 void Train::WhenExited(engine::Collider& other) {
-  if (!other.Sibling<PlayerBody>() || move) return;
+  if (!Footprint::BodyOf(other) || move) return;
   Menu().TrainUI->Hide();
   HidePanel();
   UpduteTrain();

@@ -1,9 +1,12 @@
 #include "content/art/theme.h"
 
+#include <algorithm>
+
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/art/theme_sprites.h"
 #include "engine/animation/clip_player.h"
+#include "engine/scene/listed.h"
 
 namespace content::ui {
 namespace {
@@ -65,6 +68,26 @@ Object& Panel(Object& parent, const Placement& place, const std::string& title, 
   if (!title.empty())
     Ribbon(panel, title, At(anchor::kTop, 0, 0, std::min(620.0F, rect.Size().x * 0.72F), 120), ribbon);
   return panel;
+}
+
+namespace {
+
+/// Tells a panel that lets the pointer through from the open ground, for what must still give way to it.
+class StickThrough final : public engine::Listed<StickThrough> {};
+
+}  // namespace
+
+void LetStickThrough(Object& panel) {
+  panel.Require<UiRect>().blocks_pointer = false;
+  panel.Add<StickThrough>();
+}
+
+bool IsOpenGround(Vec2 screen_point) {
+  const Object* top = engine::Canvas::ElementAt(screen_point);
+  if (top && !top->Get<engine::Joystick>()) return false;
+  return std::ranges::none_of(StickThrough::AllLive(), [screen_point](const StickThrough* panel) {
+    return panel->Sibling<UiRect>()->ContainsScreenPoint(screen_point);
+  });
 }
 
 Text& Ribbon(Object& parent, const std::string& title, const Placement& place, Color color) {

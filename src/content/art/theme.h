@@ -70,6 +70,12 @@ Image& Card(Object& parent, const Placement& place, Color color);
 
 /// A cream board. A title stands on a ribbon that reaches 60 above its top edge and 60 below.
 Object& Panel(Object& parent, const Placement& place, const std::string& title = "", Color ribbon = kBlue);
+
+/// For a panel that walking away closes: a drag that starts on it, off its buttons, steers the hero.
+void LetStickThrough(Object& panel);
+
+/// Whether the point is free for the joystick and not drawn over by any panel, also one that lets the stick through.
+bool IsOpenGround(Vec2 screen_point);
 Text& Ribbon(Object& parent, const std::string& title, const Placement& place, Color color = kBlue);
 
 /// Covers the whole screen, also from a parent that is somewhat smaller.

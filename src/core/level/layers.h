@@ -9,6 +9,7 @@ inline const engine::Layer kDefault;  // Walls and whatever else is in the way.
 inline const engine::Layer kGround{"Ground"};
 inline const engine::Layer kPlayer{"Player"};          // The hero's controller.
 inline const engine::Layer kPlayerBody{"PlayerBody"};  // The hero's body, the squad and the farmers.
+inline const engine::Layer kFootprint{"Footprint"};    // The ground that the hero's body covers as drawn.
 inline const engine::Layer kWorker{"Worker"};          // Workers and animals.
 inline const engine::Layer kEnemy{"Enemy"};            // An enemy as a whole.
 inline const engine::Layer kEnemyPart{"EnemyPart"};    // The hit boxes of its limbs.

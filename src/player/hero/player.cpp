@@ -38,6 +38,16 @@ constexpr float kMaxFireSpeed = 2;
 /// He backs away unless he has come this much nearer to his target since the last step.
 constexpr float kApproachStep = 0.1F;
 
+/// His half width, how near an obstacle must be ahead to hold him, and how far a way past it must be open.
+constexpr float kHalfWidth = 0.8F;
+constexpr float kHeldWithin = kHalfWidth + 0.3F;
+constexpr float kOpenWay = 3;
+
+bool IsSolidAhead(engine::Vec3 from, engine::Vec3 ahead, float length) {
+  const auto hits = engine::Physics::CastRayThrough({from, ahead}, length, layers::kDefault);
+  return std::ranges::any_of(hits, [](const engine::RayHit& hit) { return !hit.collider->IsTrigger(); });
+}
+
 }  // namespace
 
 void Player::WhenStarted() {
@@ -164,7 +174,21 @@ void Player::Move() {
   Owner().SetRotation(engine::RotateTowards(Rotation(), engine::LookRotation(Direction), rotateSpeed * Clock::Delta()));
   if (!GroundDetector()) return;
   ShowGait();
-  Rb->SetVelocity(curSpeed * Direction);
+  Rb->SetVelocity(curSpeed * AroundCorner(Direction));
+}
+
+// Pushed squarely at an edge, the obstacle alone would hold him; past an edge that part of him clears, he goes on
+// round it, as a thumb expects. Along a wall the way beside him is never open far enough for this.
+engine::Vec3 Player::AroundCorner(engine::Vec3 way) const {
+  const engine::Vec3 ahead = engine::Normalized(engine::Flat(way));
+  if (!IsSolidAhead(Position(), ahead, kHeldWithin)) return way;
+  const engine::Vec3 side = glm::cross(engine::kUp, ahead);
+  for (const float turn : {1.0F, -1.0F}) {
+    if (!IsSolidAhead(Position() + turn * kHalfWidth * side, ahead, kOpenWay)) {
+      return engine::Normalized(ahead + turn * side) * engine::Length(way);
+    }
+  }
+  return way;
 }
 
 void Player::ShowGait() {

@@ -105,6 +105,7 @@ class Player : public PlayerBase {
  private:
   bool MayMove() const;
   void Move();
+  engine::Vec3 AroundCorner(engine::Vec3 way) const;
   void ShowGait();
   void SetPartyShown(bool shown);
   void ForSquad(std::size_t first, void (PlayerBase::*operation)());

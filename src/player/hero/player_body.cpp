@@ -68,6 +68,7 @@ void PlayerBody::EachLateFrame() {
     }
     RotateAndFight();
   }
+  if (footprint) footprint->SetRotation(engine::kNoRotation);
   UpdateGuide();
 }
 
@@ -79,12 +80,9 @@ void PlayerBody::UpdateGuide() const {
   if (away != kGuideRange) Tutor::ShowGuide(away > kGuideRange);
 }
 
-void PlayerBody::WhenEntered(engine::Collider& other) { hub_.Enter(other.Owner()); }
-
 void PlayerBody::WhenExited(engine::Collider& other) {
   if (farmMonster == other.Sibling<FarmMonster>()) DropTarget();
   if (ResoursObject == other.Sibling<game::ResoursObject>()) StopMining();
-  hub_.Leave(other.Owner());
 }
 
 void PlayerBody::Win() {

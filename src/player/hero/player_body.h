@@ -17,7 +17,7 @@ class FarmMonster;
 class ResoursObject;
 
 /// The hero as the player sees him. Follows the controller, fights the nearest enemy or else mines the nearest node,
-/// and holds his health. `TriggerHub` answers the places that he walks into.
+/// and holds his health. `TriggerHub` answers the places that his `Footprint` walks into.
 class PlayerBody final : public Player {
  public:
   /// Values of the animator's "StateBody". The attacks and running poses follow the order of `WeaponType`.
@@ -28,7 +28,8 @@ class PlayerBody final : public Player {
   engine::Ref<engine::Object> aim;
   engine::Ref<engine::Object> aimMover;
   engine::Template<Coin> wood, board, money, lighter, gear;
-  engine::Ref<engine::Object> radius;  // The range ring.
+  engine::Ref<engine::Object> radius;     // The range ring.
+  engine::Ref<engine::Object> footprint;  // Kept square to the world, as the camera is.
   engine::Ref<engine::Object> axe;
   engine::Ref<engine::Object> pickAxe;
   engine::LayerMask mask;  // What the attack ray can hit.
@@ -40,6 +41,10 @@ class PlayerBody final : public Player {
 
   void Init();
   void FollowController();
+
+  /// His footprint came onto a place, or left it.
+  void StepOn(engine::Object& place) { hub_.Enter(place); }
+  void StepOff(engine::Object& place) { hub_.Leave(place); }
   void Win() override;
   void SetWeapon(int /*type*/) override {}
 
@@ -88,7 +93,6 @@ class PlayerBody final : public Player {
   void EachPhysicsStep() override {}
   void EachFrame() override;
   void EachLateFrame() override;
-  void WhenEntered(engine::Collider& other) override;
   void WhenExited(engine::Collider& other) override;
 
   void UpdateGuide() const;

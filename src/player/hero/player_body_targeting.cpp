@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/clock.h"
 #include "player/hero/enemy_check.h"
+#include "player/hero/footprint.h"
 #include "player/targeting.h"
 #include "player/weapons/weapon.h"
 #include "screens/hud/menu_ui.h"
@@ -103,8 +104,18 @@ void PlayerBody::DropTarget() {
 }
 
 game::ResoursObject* PlayerBody::FindTree() {
-  game::ResoursObject* nearest = NearestOf(EnemyCheck->ResoursObjects, Position(), kMiningReach,
-                                           [](const game::ResoursObject& node) { return !node.IsDestroy; });
+  // Measured from the ground that he covers as drawn, so that he works what he is seen to touch.
+  game::ResoursObject* nearest = nullptr;
+  float best = kMiningReach;
+  for (const engine::Ref<game::ResoursObject>& reference : EnemyCheck->ResoursObjects) {
+    game::ResoursObject* node = reference.Get();
+    if (!node || node->IsDestroy) continue;
+    const float away = engine::Distance(Footprint::NearestCovered(Position(), node->Position()), node->Position());
+    if (away < best) {
+      nearest = node;
+      best = away;
+    }
+  }
   if (ResoursObject != nearest) StopMining();
   ResoursObject = nearest;
   return nearest;

@@ -52,6 +52,7 @@ void TriggerHub::Enter(Object& place) {
   if (auto* sawMill = Built<SawMill>(place); sawMill && peace) EnterSawMill(*sawMill);
   if (auto* building = place.Get<Building>(); building && building->TakesBoards()) payer_.StartRepair(*building);
   if (auto* farm = Built<FoodFarm>(place)) farm->Get();
+  if (auto* shop = place.Get<WalkInShop>()) shop->SetHeroOnPad(true);
   if (peace) OpenScreens(place);
   if (auto* box = place.Get<WorldBox>(); box && (peace || box->OpensInBattle())) box->StartFill();
 }
@@ -61,6 +62,7 @@ void TriggerHub::Leave(Object& place) {
   if (auto* building = place.Get<Building>(); building && payer_.StopRepair(*building)) RequestInterstitial("repair");
   if (place.Get<ExchangeResourseBuilding>()) Menu().ResourceExchangeUI->Hide();
   if (auto* sawMill = Built<SawMill>(place)) LeaveSawMill(*sawMill);
+  if (auto* shop = place.Get<WalkInShop>()) shop->SetHeroOnPad(false);
   if (auto* shop = Built<WalkInShop>(place)) shop->Leave();
   if (place.Get<DogHouse>()) Menu().DogUI->Hide();
   if (place.Get<SetWeaponShop>()) {

@@ -32,11 +32,7 @@ class GivesWayToPanels : public engine::Component {
     engine::UiRect& place = *Sibling<engine::UiRect>();
     const Vec2 middle = place.ScreenRect().Center();
     const float down = reach_ * game::MenuUI::Instance->Canvas->Scale();
-    const auto is_free = [](Vec2 point) {
-      const engine::Object* top = engine::Canvas::ElementAt(point);
-      return !top || top->Get<engine::Joystick>();
-    };
-    place.opacity = is_free(middle) && is_free(middle - Vec2(0, down)) ? 1 : 0;
+    place.opacity = ui::IsOpenGround(middle) && ui::IsOpenGround(middle - Vec2(0, down)) ? 1 : 0;
   }
 
   float reach_;  // Below the middle, in canvas units.

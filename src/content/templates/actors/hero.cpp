@@ -17,6 +17,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_view.h"
 #include "player/hero/enemy_check.h"
+#include "player/hero/footprint.h"
 #include "player/hero/markers.h"
 #include "player/hero/player_body.h"
 
@@ -148,11 +149,25 @@ engine::Animator& Animate(PlayerBody& body) {
   return animator;
 }
 
+/// From his feet along -x as far as he covers the ground as drawn, and as wide as his presence.
+void AddFootprint(PlayerBody& body) {
+  constexpr float kReach = 0.8F;
+  constexpr float kHeight = 3;
+  constexpr float kDepth = game::Footprint::kDrawnDepth;
+  Object& object = body.Owner().AddChild("footprint");
+  object.SetLayer(layers::kFootprint);
+  engine::AddTrigger<engine::BoxCollider>(object, Vec3(kDepth + kReach, kHeight, 2 * kReach),
+                                          Vec3((kReach - kDepth) / 2, kHeight / 2, 0));
+  object.Add<game::Footprint>().body = body;
+  body.footprint = object;
+}
+
 PlayerBody& AddBody(Player& player) {
   Object& object = player.Owner().AddChild("PlayerBody", -engine::kUp * Player::kHoverHeight);
   AddPresence(object, layers::kPlayerBody);
   auto& body = object.Add<PlayerBody>();
   body.player = player;
+  AddFootprint(body);
   body.Hp = body.CurHp = Friends().hero.health;
   body.HpPanel = AddHealthBar(object, 5.2F, ui::kGreen, 104);
   body.HealParticle = effects::Add(object, effects::Glitter(kLeaf, 1.6F), engine::kUp).Owner();

@@ -22,8 +22,8 @@ namespace content {
 
 // What the things of this folder are fitted out with. Each thing's object is turned so that its front is its own +z.
 
-/// A zone is smaller than its marking by about the hero's own width.
-inline constexpr Vec2 kPadZone{kPadSize - 0.8F, kPadSize - 0.8F};
+/// A zone that takes the hero's footprint as soon as it reaches the guide's ring around the marking.
+inline constexpr Vec2 kPadZone{kPadSize - 0.2F, kPadSize - 0.2F};
 
 /// The meshes of a facade, to make once and keep.
 struct Look {

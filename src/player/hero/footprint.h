@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class PlayerBody;
+
+/// The ground that the hero covers as he is drawn. The camera looks down and along -x, so his body hides the ground
+/// a little way beyond his feet in -x, and a player who sees him over a square believes that he stands on it. The
+/// squares, pads and boxes that he walks into go by this, not by his feet.
+class Footprint final : public engine::Component {
+ public:
+  /// How far along -x, from his feet, his body covers the ground as drawn.
+  static constexpr float kDrawnDepth = 2.4F;
+
+  engine::Ref<PlayerBody> body;
+
+  /// The hero whose footprint the collider is, or null.
+  static PlayerBody* BodyOf(const engine::Collider& collider);
+
+  /// The point of the covered ground nearest to `point`.
+  static engine::Vec3 NearestCovered(engine::Vec3 feet, engine::Vec3 point);
+
+ private:
+  void WhenEntered(engine::Collider& other) override;
+  void WhenExited(engine::Collider& other) override;
+};
+
+}  // namespace game
