@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "base/power/building_new_build.h"
 #include "core/camera/camera_mover.h"
 #include "engine/scene/clock.h"
 #include "player/hero/player.h"
@@ -51,6 +52,28 @@ TEST_F(LevelCamera, ATourThatRevealsWaitsItsTurnAndAnyOtherIsDropped) {
   EXPECT_FALSE(sight.IsActive());
   EXPECT_EQ(Clock::Scale(), 1);
   EXPECT_EQ(camera.CurState(), CameraState::Move);
+}
+
+TEST_F(LevelCamera, ATourFramesWhatEachGeneratorRevealsAsItFramesTheHero) {
+  Boot();
+  RunFor(1);
+  CameraMover& mover = *Level().Camera;
+  const engine::Camera& camera = *mover.camera;
+  const float hero_distance = engine::Distance(camera.Position(), Hero().Position());
+  const auto& groups = Level().BuildingNewBuild->Objects;
+  for (const std::size_t group : {0, 1, 3, 10}) {
+    Level().BuildingNewBuild->Build(static_cast<int>(group));
+    for (const engine::Ref<Object>& member : groups.at(group).Objects) {
+      ASSERT_TRUE(RunUntil([&] { return member->IsActiveSelf(); }, 3)) << member->Name();
+      const engine::Vec3 seen = camera.WorldToViewport(member->Position());
+      EXPECT_NEAR(seen.x, 0.5F, 0.1F) << member->Name();
+      EXPECT_NEAR(seen.y, 0.5F, 0.15F) << member->Name();
+      EXPECT_NEAR(seen.z, hero_distance, 0.1F * hero_distance) << member->Name();
+    }
+    ASSERT_TRUE(RunUntil([&] { return mover.CurState() == CameraState::Move; }, 3));
+  }
+  RunFor(2);
+  EXPECT_LT(engine::Distance(camera.Position(), Hero().Position()), hero_distance + 1);
 }
 
 TEST_F(LevelCamera, ATourCutShortByTheInventoryIsTakenUpAgain) {
