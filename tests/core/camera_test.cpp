@@ -1,8 +1,11 @@
 #include "engine/graphics/camera.h"
 #include "base/power/building_new_build.h"
+#include "base/wood/saw_mill.h"
 #include "core/camera/camera_mover.h"
+#include "engine/graphics/mesh_view.h"
 #include "engine/scene/clock.h"
 #include "player/hero/player.h"
+#include "support/game/built_world.h"
 #include "support/game/game_fixture.h"
 
 namespace game {
@@ -74,6 +77,18 @@ TEST_F(LevelCamera, ATourFramesWhatEachGeneratorRevealsAsItFramesTheHero) {
   }
   RunFor(2);
   EXPECT_LT(engine::Distance(camera.Position(), Hero().Position()), hero_distance + 1);
+}
+
+TEST_F(LevelCamera, ABuildingTurnsSeeThroughWhileItHidesTheHero) {
+  PrepareSave(support::BuildFirstWorld);
+  Boot();
+  const SawMill& mill = *Level().SawMill;
+  const engine::MeshView& walls = mill.TurtnOnModel->Find("body")->Require<engine::MeshView>();
+  for (const auto& [north, hidden] : {std::pair(4.0F, true), std::pair(-9.0F, false), std::pair(16.0F, false)}) {
+    Hero().Owner().SetPosition(mill.Position() + engine::Vec3(-north, Player::kHoverHeight, 0));
+    RunFor(1.5F);
+    EXPECT_EQ(walls.tint.a < 0.5F, hidden) << north;
+  }
 }
 
 TEST_F(LevelCamera, ATourCutShortByTheInventoryIsTakenUpAgain) {
