@@ -1,7 +1,11 @@
 #include "engine/graphics/camera.h"
+#include "base/power/building_new_build.h"
+#include "base/wood/saw_mill.h"
 #include "core/camera/camera_mover.h"
+#include "engine/graphics/mesh_view.h"
 #include "engine/scene/clock.h"
 #include "player/hero/player.h"
+#include "support/game/built_world.h"
 #include "support/game/game_fixture.h"
 
 namespace game {
@@ -51,6 +55,40 @@ TEST_F(LevelCamera, ATourThatRevealsWaitsItsTurnAndAnyOtherIsDropped) {
   EXPECT_FALSE(sight.IsActive());
   EXPECT_EQ(Clock::Scale(), 1);
   EXPECT_EQ(camera.CurState(), CameraState::Move);
+}
+
+TEST_F(LevelCamera, ATourFramesWhatEachGeneratorRevealsAsItFramesTheHero) {
+  Boot();
+  RunFor(1);
+  CameraMover& mover = *Level().Camera;
+  const engine::Camera& camera = *mover.camera;
+  const float hero_distance = engine::Distance(camera.Position(), Hero().Position());
+  const auto& groups = Level().BuildingNewBuild->Objects;
+  for (const std::size_t group : {0, 1, 3, 10}) {
+    Level().BuildingNewBuild->Build(static_cast<int>(group));
+    for (const engine::Ref<Object>& member : groups.at(group).Objects) {
+      ASSERT_TRUE(RunUntil([&] { return member->IsActiveSelf(); }, 3)) << member->Name();
+      const engine::Vec3 seen = camera.WorldToViewport(member->Position());
+      EXPECT_NEAR(seen.x, 0.5F, 0.1F) << member->Name();
+      EXPECT_NEAR(seen.y, 0.5F, 0.15F) << member->Name();
+      EXPECT_NEAR(seen.z, hero_distance, 0.1F * hero_distance) << member->Name();
+    }
+    ASSERT_TRUE(RunUntil([&] { return mover.CurState() == CameraState::Move; }, 3));
+  }
+  RunFor(2);
+  EXPECT_LT(engine::Distance(camera.Position(), Hero().Position()), hero_distance + 1);
+}
+
+TEST_F(LevelCamera, ABuildingTurnsSeeThroughWhileItHidesTheHero) {
+  PrepareSave(support::BuildFirstWorld);
+  Boot();
+  const SawMill& mill = *Level().SawMill;
+  const engine::MeshView& walls = mill.TurtnOnModel->Find("body")->Require<engine::MeshView>();
+  for (const auto& [north, hidden] : {std::pair(4.0F, true), std::pair(-9.0F, false), std::pair(16.0F, false)}) {
+    Hero().Owner().SetPosition(mill.Position() + engine::Vec3(-north, Player::kHoverHeight, 0));
+    RunFor(1.5F);
+    EXPECT_EQ(walls.tint.a < 0.5F, hidden) << north;
+  }
 }
 
 TEST_F(LevelCamera, ATourCutShortByTheInventoryIsTakenUpAgain) {

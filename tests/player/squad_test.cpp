@@ -51,6 +51,28 @@ TEST_F(Squad, ShootersTakeTheFirstPlacesAndAllKeepTheirPosts) {
   }
 }
 
+TEST_F(Squad, AFullSquadAndTheDogStandClearOfEachOtherAndOfTheHero) {
+  Open([](Object& root, GameScene& /*scene*/) {
+    Game().ShooterCount.Set(kSquadPlaces / 2);
+    Game().MeleeCount.Set(kSquadPlaces / 2);
+    Game().SaveDog.Set(true);
+    AddCagedDog(root, {0, 0, 40}, {.count = 0});
+  });
+  for (const Vec3& way : {Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(1, 0, 1)}) {
+    PushStick(way);
+    RunFor(1.5F);
+    ReleaseStick();
+    RunFor(3);
+    std::vector<Vec3> places{Hero().Position()};
+    for (const auto& member : Hero().Pocs) places.push_back(Flat(member->Position()));
+    ASSERT_EQ(places.size(), kSquadPlaces + 2);
+    for (std::size_t a = 0; a < places.size(); ++a) {
+      for (std::size_t b = a + 1; b < places.size(); ++b)
+        EXPECT_GT(Distance(Flat(places[a]), places[b]), 2.7F) << a << " and " << b << " going " << way.x << way.z;
+    }
+  }
+}
+
 TEST_F(Squad, EachKindKillsWhatTheSensorSeesAndSkipsATargetThatIsGone) {
   for (const int shooters : {0, 1}) {
     RestartEngine();

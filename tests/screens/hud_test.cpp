@@ -1,16 +1,21 @@
 #include "content/art/theme.h"
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
+#include "core/book/tutorial_item.h"
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "screens/battle/start_wave_button.h"
 #include "screens/hud/about_ui.h"
 #include "screens/hud/active_splash_ui.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/settings_ui.h"
+#include "screens/weapons/inventori_ui.h"
 #include "services/services.h"
 #include "support/game/game_fixture.h"
 #include "support/screenshot.h"
@@ -98,6 +103,39 @@ TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
   ASSERT_TRUE(PushStick({0, 0, 1}));
   RunFor(0.6F);
   EXPECT_FALSE(Menu().settingsUI->aboutButton->IsActive());
+}
+
+/// Hands that a player can see.
+std::vector<std::string> HandsInSight() {
+  std::vector<std::string> seen;
+  for (const content::ui::OneHand* hand : engine::Scenes::FindAll<content::ui::OneHand>()) {
+    float opacity = 1;
+    for (const engine::Object* element = &hand->Owner(); element; element = element->Parent()) {
+      if (const auto* rect = element->Get<engine::UiRect>()) opacity *= rect->opacity;
+    }
+    if (hand->IsActive() && opacity > 0) seen.push_back(hand->Owner().Parent()->Name());
+  }
+  return seen;
+}
+
+TEST_F(Hud, TutorialHandsShowOneAtATimeTheLatestBeforeTheMoveHint) {
+  Boot();
+  RunFor(3);
+  ASSERT_TRUE(Menu().TutorialHint->IsActive());
+  EXPECT_THAT(HandsInSight(), testing::ElementsAre("move hint"));
+  Menu().StartWaveButton->ShowWithHand();
+  Step();
+  EXPECT_THAT(HandsInSight(), testing::ElementsAre("wave"));
+  Menu().InventoryShowButton->SetActive(true);
+  Menu().InventoryShowButton->Hand->SetActive(true);
+  Step();
+  EXPECT_THAT(HandsInSight(), testing::ElementsAre("Weapons"));
+  Menu().InventoryShowButton->Hand->SetActive(false);
+  Step();
+  EXPECT_THAT(HandsInSight(), testing::ElementsAre("wave"));
+  Menu().StartWaveButton->Hand->SetActive(false);
+  Step();
+  EXPECT_THAT(HandsInSight(), testing::ElementsAre("move hint"));
 }
 
 TEST_F(Hud, ASignFadesAsItPassesUnderTheBarsAtTheTopAndBottom) {

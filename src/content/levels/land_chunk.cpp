@@ -249,10 +249,13 @@ bool LandChunk::IsUncovered(Vec3 at, const Patch* under) const {
   return true;
 }
 
-// Anything tall just south of open ground would hide whoever stands there.
+// Anything tall south of open ground would hide whoever stands there, and fill the lower part of the view while he
+// walks along its edge: the camera sees a butte's top about as far north as its own width.
 bool LandChunk::HasRoomForTall(Vec3 at, float girth) const {
-  return plan_.open.Distance(at) > girth && plan_.open.Distance(at + At(0, 4.5F)) > girth &&
-         plan_.bare.Distance(at) > girth && plan_.bare.Distance(at + At(0, 3)) > girth;
+  constexpr float kHiddenNorth = 9;
+  return plan_.open.Distance(at) > girth && plan_.open.Distance(at + At(0, kHiddenNorth / 2)) > girth &&
+         plan_.open.Distance(at + At(0, kHiddenNorth)) > girth && plan_.bare.Distance(at) > girth &&
+         plan_.bare.Distance(at + At(0, 3)) > girth;
 }
 
 void LandChunk::Stamp(const Model& model, Vec3 at, float yaw, Vec2 scale) {

@@ -31,9 +31,6 @@ constexpr float kHoldSeconds = 1;
 /// round.
 constexpr float kCutDistance = 100;
 
-/// A tour stops this share of the way back from its target.
-constexpr float kStandOff = 1.0F / 3;
-
 /// The height is the offset's alone, so that the view does not bob with its target.
 Vec3 PlaceOver(Vec3 target, Vec3 offset) { return engine::Flat(target) + offset; }
 
@@ -153,9 +150,7 @@ engine::Routine CameraMover::RunTours() {
     if (tour.stop_time) Clock::SetScale(0);
     for (const engine::Ref<engine::Object> target : tour.targets) {
       if (!target) continue;
-      Vec3 stop = engine::Lerp(target->Position(), Position(), kStandOff);
-      stop.y = Position().y;
-      const engine::RoutineHandle flight = StartRoutine(FlyTo(stop, engine::LookRotation(target->Position() - stop)));
+      const engine::RoutineHandle flight = StartRoutine(FlyTo(PlaceOver(target->Position(), start), startRot));
       co_await engine::EndOf{flight};
       if (tour.show && target) target->SetActive(true);
       co_await engine::RealSeconds{kHoldSeconds};

@@ -33,9 +33,9 @@ class CameraMover : public engine::Component {
   /// Flies to the train, starts it and follows it.
   void MoveTrain();
 
-  /// Tours the targets and, with `show`, activates each on arrival. With `stopTime` game time stands meanwhile, and
-  /// the camera lingers for `wait` seconds afterwards. During another tour one that shows waits its turn, and any
-  /// other is dropped.
+  /// Tours the targets, framing each as it frames the hero so that it is seen whole and among what stands around it,
+  /// and, with `show`, activates each on arrival. With `stopTime` game time stands meanwhile, and the camera lingers
+  /// for `wait` seconds afterwards. During another tour one that shows waits its turn, and any other is dropped.
   void ShowObject(std::vector<engine::Ref<engine::Object>> targets, bool show, bool stopTime, float wait);
 
  private:

@@ -27,6 +27,10 @@ constexpr float kBottomRow = 135;
 constexpr float kSideColumn = 100;
 constexpr float kOfferSize = 150;
 
+/// Over the boss button, well below the hero: beside him it would cover the pad that he walks up to, such as the
+/// train's.
+constexpr float kWeaponsHeight = -380;
+
 /// Seconds. Loot that the hero is about to walk over is not worth an offer.
 constexpr float kLootLies = 3;
 
@@ -117,8 +121,8 @@ void AddBossButton(Object& buttons, game::MenuUI& menu) {
 void AddInventoryButton(Object& buttons, game::MenuUI& menu) {
   static const engine::Sprite gun =
       icons::FromModel([] { return GunModel(kPistol); }, {.yaw = -80, .pitch = 8, .roll = 20});
-  ui::Button& button = CaptionedButton(buttons, "Weapons", gun,
-                                       At(anchor::kRight, -kSideColumn, -20, kOfferSize, kOfferSize), ui::kAqua);
+  ui::Button& button = CaptionedButton(
+      buttons, "Weapons", gun, At(anchor::kRight, -kSideColumn, kWeaponsHeight, kOfferSize, kOfferSize), ui::kAqua);
   auto& inventory = Hidden<game::InventoryShowButton>(button.Owner());
   button.OnClick.Add(&inventory, &game::InventoryShowButton::ShowInventory);
   inventory.RedEye = Off(ui::Badge(button.Owner()));

@@ -67,15 +67,17 @@ game::TutorialItem& AddMoveHint(Object& layer) {
   static const engine::SharedClip steer = engine::Clip::Loop(2.6F).Move(
       "thumb", {{0, {}}, {0.2F, {0, 85, 0}}, {0.42F, {85, 10, 0}}, {0.72F, {-85, 10, 0}}});
   Object& hint = ui::Group(layer, "move hint", At(anchor::kBottom, 0, 470, 0, 0));
-  ui::Disc(hint, At(0, 0, 280, 280), engine::kWhite.WithAlpha(0.55F));
-  ui::Disc(hint, At(0, 0, 256, 256), palette::kInk.WithAlpha(0.3F));
-  ui::Label(hint, "DRAG TO MOVE", At(0, 196, 600, 64), 60);
-  Object& thumb = ui::Group(hint, "thumb", At(0, 0, 0, 0));
+  Object& face = ui::Group(hint, "face", At(0, 0, 0, 0));
+  face.Add<ui::OneHand>(/*yields=*/true);
+  ui::Disc(face, At(0, 0, 280, 280), engine::kWhite.WithAlpha(0.55F));
+  ui::Disc(face, At(0, 0, 256, 256), palette::kInk.WithAlpha(0.3F));
+  ui::Label(face, "DRAG TO MOVE", At(0, 196, 600, 64), 60);
+  Object& thumb = ui::Group(face, "thumb", At(0, 0, 0, 0));
   ui::Disc(thumb, At(0, 0, 116, 116), engine::kWhite);
   ui::Picture(thumb, icons::Hand(), {.pivot = icons::kFingertip, .size = {190, 190}})
       .Owner()
       .SetLocalRotation(engine::Euler(0, 0, 25));
-  hint.Add<engine::ClipPlayer>(steer).real_time = true;
+  face.Add<engine::ClipPlayer>(steer).real_time = true;
   hint.Add<GivesWayToPanels>(140);
   return Hidden<game::Tutorial_Simple>(hint);
 }

@@ -119,12 +119,11 @@ void AddKillCounter(Object& list, game::MenuUI& menu) {
   menu.WaveCount = kills;
 }
 
+/// A card like the counts below it, so that it stands clear of the power bar, with its name over its bar.
 void AddJourneyBar(Object& list, game::MenuUI& menu) {
-  auto& journey = Hidden<game::TrainProgressUI>(ui::Group(list, "journey", At(0, 0, kRowSize.x, kRowSize.y)));
-  const ui::Bar bar = ui::AddBar(journey.Owner(), At(22, -20, 270, 34), ui::kAqua);
-  ui::Picture(bar.root, icons::MachinePart(0), At(anchor::kLeft, -8, 16, 76, 76));
-  journey.fill = bar.fill;
-  journey.name = ui::Label(journey.Owner(), "", At(38, 18, 236, 36), 32);
+  auto& journey = Hidden<game::TrainProgressUI>(AddRow(list, "journey", icons::MachinePart(0), ui::kAqua));
+  journey.name = ui::Label(journey.Owner(), "", At(44, 15, 212, 34), 32);
+  journey.fill = ui::AddBar(journey.Owner(), At(44, -19, 200, 24), ui::kYellow).fill;
   menu.TrainProgressUI = journey;
 }
 

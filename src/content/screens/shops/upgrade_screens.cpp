@@ -64,8 +64,11 @@ class UpgradeSheet {
   float rows_ = 0;
 };
 
-/// From above, where there is room for it.
-Object& AddHint(const ui::Button& button) { return Hidden(ui::Hand(button.Owner(), {-90, 44}, -140)); }
+/// A row's tutorial hand comes from the side away from the other row, so that it points at this row's button alone:
+/// from above on the first row, from below on the second.
+Object& AddHint(const ui::Button& button, bool first_row) {
+  return Hidden(first_row ? ui::Hand(button.Owner(), {-90, 44}, -140) : ui::Hand(button.Owner(), {-80, -24}, 10));
+}
 
 Sprite LumberjackIcon() {
   static const Sprite sprite = icons::FromModel(LumberjackModel, kStanding);
@@ -98,7 +101,7 @@ game::WeaponShopUI& AddWeaponShop(Object& layer) {
   form.shootSpeed =
       sheet.Add({"Fire rate", GunIcon(kMachineGun), icons::Coin(), &game::WeaponShopUI::ShootSpeed},
                 {form.shootSpeedPrice, form.shootSpeedLevel, form.shootSpeedBonus, form.shootSpeedPricePanel});
-  form.handAspd = AddHint(*form.shootSpeed);
+  form.handAspd = AddHint(*form.shootSpeed, /*first_row=*/false);
   return form;
 }
 
@@ -159,7 +162,7 @@ game::SawMillUI& AddFirstSawmill(Object& layer) {
                           {form.workerPrice, form.workerLevel, form.workerBonus, form.workerPricePanel});
   form.saw = sheet.Add({"Saw speed", icons::Board(), icons::Coin(), &game::SawMillUI::SawSpeed},
                        {form.sawSpeedPrice, form.sawSpeedLevel, form.sawSpeedBonus, form.sawSpeedPricePanel});
-  form.hand = AddHint(*form.worker);
+  form.hand = AddHint(*form.worker, /*first_row=*/true);
   return form;
 }
 

@@ -40,16 +40,18 @@ class Unturning : public engine::Component {
   void EachFrame() override { Owner().SetRotation(engine::kNoRotation); }
 };
 
+/// The posts stand evenly round the hero, in pairs to either side, and none straight before or behind him as the
+/// camera sees him, where a recruit's head and gun would overlap his. Far enough apart for a recruit with his gun.
 void AddPosts(Player& player) {
-  constexpr float kRadius = 4.2F;
-  constexpr std::array<float, kSquadPlaces> kBearings{30, 150, 70, 110, 345, 195, 300, 240};
+  constexpr float kRadius = 5.4F;
+  constexpr std::array<float, kSquadPlaces> kBearings{22.5F, 157.5F, 67.5F, 112.5F, 337.5F, 202.5F, 292.5F, 247.5F};
   Object& posts = player.Owner().AddChild("posts");
   posts.Add<Unturning>();
   for (const float bearing : kBearings) {
     player.GuysPlaces.emplace_back(posts.AddChild("post", engine::Euler(0, bearing, 0) * engine::kForward * kRadius));
   }
   player.Pocs.resize(kSquadPlaces);
-  player.DogPos = posts.AddChild("DogPos", {0.6F, 0, -2.5F});
+  player.DogPos = posts.AddChild("DogPos", {2.1F, 0, -2.1F});  // Within the ring, between two posts.
   player.PocTypes = {RecruitTemplate(game::FriendsType::Melee), RecruitTemplate(game::FriendsType::Shooter)};
 }
 
@@ -170,6 +172,7 @@ PlayerBody& AddBody(Player& player) {
   AddFootprint(body);
   body.Hp = body.CurHp = Friends().hero.health;
   body.HpPanel = AddHealthBar(object, 5.2F, ui::kGreen, 104);
+  ShowWhileHurt(*body.HpPanel);
   body.HealParticle = effects::Add(object, effects::Glitter(kLeaf, 1.6F), engine::kUp).Owner();
   body.HealParticle->SetActive(false);
   body.money = tokens::Payment(ResoursesType::Money);

@@ -19,6 +19,7 @@ using game::SquadMember;
 using namespace palette;
 
 constexpr float kRecruitScale = 0.9F;
+constexpr float kRecruitReach = 1;  // The room that a recruit keeps round him, gun and all.
 constexpr float kSwordReach = 4;
 constexpr float kGunReach = 15;
 
@@ -65,7 +66,7 @@ void Enlist(SquadMember& member, engine::Animator& animator, const FighterNumber
   member.CurWeapon->Damag = numbers.damage;
   member.Aspd = 1;
   member.Animator = animator;
-  member.Agent = AddAgent(object, numbers.speed, 0.6F);
+  member.Agent = AddAgent(object, numbers.speed, kRecruitReach);
   member.Agent->acceleration = 60;
   member.Agent->stopping_distance = 0.3F;
   SignalStillness(*member.Agent, animator);

@@ -30,8 +30,8 @@ engine::Clip ShowOff() {
   return moves::Idle()
       .Turn("figure", {{0, {0, -52, 0}}, {0.5F, {0, -46, 0}}})
       .Turn("head", {{0, {-6, 30, 0}}, {0.5F, {-2, 36, 0}}})
-      .Turn("right_arm", {{0, {-52, -8, 0}}, {0.5F, {-48, -8, 0}}})
-      .Hold("hand", {-46, 0, 0})
+      .Turn("right_arm", {{0, {-24, -8, 0}}, {0.5F, {-20, -8, 0}}})
+      .Hold("hand", {-74, 0, 0})
       .Hold("left_leg", {-10, 0, -5})
       .Hold("right_leg", {10, 0, 5});
 }
