@@ -106,6 +106,7 @@ class PlayerBody final : public Player {
   void SetPose(int pose) const;
 
   void Revive();
+  engine::Routine ShowShield();
   void Fall();
   engine::Routine MoveToHospital();
   void LeaveHospital();
@@ -117,6 +118,7 @@ class PlayerBody final : public Player {
   float findTimer = 0;
   float BaseHp = 0;
   bool winer = false;
+  double shieldedUntil_ = 0;  // Game time until which nothing hurts him.
 };
 
 }  // namespace game
