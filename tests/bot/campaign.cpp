@@ -45,6 +45,7 @@ constexpr int kWoodForTheMine = 90;
 constexpr float kAtTheNest = 4.5F;
 constexpr double kSecondsBetweenWaves = 60;
 constexpr float kHealthToFightWith = 0.8F;
+constexpr float kWholeWorld = 280;
 
 bool HasPartToDeliver(int first, int last) {
   for (int part = first; part <= last; ++part) {
@@ -300,21 +301,19 @@ void Campaign::Battle(Foe foe) {
 
 void Campaign::StandInTheCrowd(int wave) {
   constexpr std::size_t kCrowd = 5;
-  constexpr float kAmongThem = 12;
-  constexpr float kInTheThick = 1.5F;
+  constexpr float kAmongThem = 5;
   constexpr double kLongestStand = 180;
   session_.Doing(fmt::format("stand in the crowd of wave {}", wave));
-  session_.LetGo();
-  // He waits for them, walks into the thick of them, and then stands there doing nothing but shoot.
+  // He goes to meet them, and once they are all around him he stands there doing nothing but shoot.
   std::optional<double> since;
   const double give_up = session_.GameSeconds() + kLongestStand;
   while (game::InBattle() && !Menu().loseUI->IsActive() && session_.GameSeconds() < give_up) {
-    const std::vector<game::FarmMonster*> crowd = EnemiesWithin(kAmongThem);
-    if (!since && crowd.size() >= kCrowd && DistanceTo(crowd.front()->Position()) > kInTheThick) {
-      session_.Steer(engine::Normalized(engine::Flat(crowd.front()->Position()) - HeroPosition()));
+    if (!since && EnemiesWithin(kAmongThem).size() >= kCrowd) since = session_.GameSeconds();
+    const std::vector<game::FarmMonster*> enemies = EnemiesWithin(kWholeWorld);
+    if (!since && !enemies.empty()) {
+      pilot_.StepToward(enemies.front()->Position());
       continue;
     }
-    if (!since && crowd.size() >= kCrowd) since = session_.GameSeconds();
     session_.LetGo();
     session_.Tick();
   }

@@ -135,9 +135,10 @@ void Session::Milestone(std::string_view caption) {
   const game::GameData& save = Save();
   fmt::print(
       "{:5.1f} min  {:<16} wave {:2}, {} lost; coins {}, wood {}, boards {}, gears {}, food {}, dynamite {}, diamonds "
-      "{}\n",
+      "{}; health +{:.0f}%, damage +{:.0f}%\n",
       game_seconds_ / 60, caption, WaveNumber(), waves_lost_, save.Coins.Value(), save.Wood.Value(), save.Board.Value(),
-      save.Gear.Value(), save.Food.Value(), save.Dinamit.Value(), save.Diamond.Value());
+      save.Gear.Value(), save.Food.Value(), save.Dinamit.Value(), save.Diamond.Value(), save.PlayerBonus.HpPercent,
+      save.PlayerBonus.DamagPercent);
 }
 
 void Session::NoteWave(int wave, float lowest_health, bool lost) {
@@ -145,6 +146,7 @@ void Session::NoteWave(int wave, float lowest_health, bool lost) {
   tens.lowest_health = std::min(tens.lowest_health, lowest_health);
   ++tens.fought;
   if (lost) ++tens.lost;
+  if (lost && !first_loss_) first_loss_ = wave;
 }
 
 void Session::NoteStand(int wave, std::optional<double> seconds) { tens_[TenOf(wave)].stand = seconds; }
@@ -157,6 +159,7 @@ bool Session::HasStoodIn(int wave) const {
 void Session::PrintSummary() const {
   fmt::print("Built: {}\nMet: {}\n", fmt::join(built_, " "), fmt::join(met_, " "));
   fmt::print("Longest without a wave won or anything built: {} s\n", longest_idle_frames_ / kFramesInASecond);
+  if (first_loss_) fmt::print("First wave lost: {}\n", *first_loss_);
   if (!tens_.empty()) fmt::print("waves    fought  lost  lowest health  standing in the crowd\n");
   for (const auto& [first, tens] : tens_) {
     std::string stand = "-";

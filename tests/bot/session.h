@@ -116,6 +116,7 @@ class Session : public support::GameHarness {
     std::optional<std::optional<double>> stand;
   };
   std::map<int, Tens> tens_;  // By the first wave of each ten, counted through both worlds.
+  std::optional<int> first_loss_;
 };
 
 }  // namespace bot
