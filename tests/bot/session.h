@@ -23,8 +23,8 @@ struct Options {
   std::uint64_t seed = 1;
   Goal until = Goal::kEnd;
   bool adverts = true;
-  bool upgrades = true;  // Buys what makes the hero, his squad, his weapons and traps stronger.
-  bool stand = false;    // Once in every ten waves, stands in the crowd until he falls.
+  bool upgrades = true;     // Buys what makes the hero, his squad, his weapons and traps stronger.
+  bool stand = false;       // Once in every ten waves, stands in the crowd until he falls.
   float restart_every = 0;  // Seconds of game time; 0 for never.
   float monkey_minutes = 0;
   std::filesystem::path shots;

@@ -2,8 +2,8 @@
 
 #include "base/doors/destroy_door.h"
 #include "core/game/shortcuts.h"
-#include "core/helpers/showing.h"
 #include "core/helpers/not_supported.h"
+#include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "engine/animation/particles.h"
 #include "engine/navigation/agent.h"
