@@ -25,6 +25,7 @@
 #include "engine/ui/button.h"
 #include "player/hero/player.h"
 #include "player/hero/player_body.h"
+#include "screens/battle/lose_ui.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/start_wave_button.h"
 #include "screens/hud/get_all_money.h"
@@ -46,6 +47,8 @@ constexpr int kDynamiteForTheMine = 150;
 constexpr int kWoodForTheMine = 90;
 constexpr float kAtTheNest = 4.5F;
 constexpr double kSecondsBetweenWaves = 60;
+constexpr float kHealthToFightWith = 0.8F;
+constexpr float kWholeWorld = 280;
 
 bool HasPartToDeliver(int first, int last) {
   for (int part = first; part <= last; ++part) {
@@ -152,7 +155,7 @@ void Campaign::FollowTutorial() {
     case TutorStep::FarmDinamitFourFireFance:
     case TutorStep::FarmDinamitFiveFireFance:
       builder_.Repair();
-      shopper_.BuyUpgrades();
+      if (session_.options.upgrades) shopper_.BuyUpgrades();
       Battle(Foe::kWave);
       break;
     default:
@@ -173,11 +176,13 @@ void Campaign::TendTheBase() {
   while (builder_.Repair()) continue;
   FreeCaptives();
   shopper_.CollectFood();
-  shopper_.BuyUpgrades();
-  shopper_.BuyChests();
-  shopper_.ChooseWeapon();
+  if (session_.options.upgrades) {
+    shopper_.BuyUpgrades();
+    shopper_.BuyChests();
+    shopper_.ChooseWeapon();
+  }
   AllowSeconds(kSecondsBetweenWaves);
-  shopper_.UpgradeTraps();
+  if (session_.options.upgrades) shopper_.UpgradeTraps();
   while (builder_.BuildSomething() && session_.GameSeconds() < builder_.deadline) shopper_.TakeOffers();
 }
 
@@ -250,9 +255,9 @@ bool Campaign::IsWaveOfUse() const {
   return !Save().TrainParts[last_part] || !builder_.HasProjects();
 }
 
-void Campaign::Heal() {
+void Campaign::Heal(float enough) {
   const game::PlayerBody& body = *game::HeroBody();
-  if (body.CurHp > 0.8F * body.Hp) return;
+  if (body.CurHp >= enough * body.Hp) return;
   session_.Doing("heal");
   const game::GameScene& level = *game::RunningLevel();
   pilot_.StepOff();
@@ -261,7 +266,10 @@ void Campaign::Heal() {
 }
 
 void Campaign::Battle(Foe foe) {
-  Heal();
+  const int wave = WaveNumber();
+  const bool stands =
+      foe == Foe::kWave && session_.options.stand && IsReached(Goal::kTutorial) && !session_.HasStoodIn(wave);
+  Heal(stands ? 1 : kHealthToFightWith);
   const auto doors = Around(builder_.Buildings(),
                             [](const game::Building& door) { return door.IsBuild && door.Sibling<game::Door>(); });
   // Most enemies come from the north, so he waits behind the northernmost door.
@@ -269,22 +277,57 @@ void Campaign::Battle(Foe foe) {
   std::optional<engine::Vec3> post;
   if (front != doors.end()) post = (*front)->Position() + engine::kRight * 10.0F;
 
-  session_.Doing(fmt::format("fight at wave {}", WaveNumber()));
+  session_.Doing(fmt::format("fight at wave {}", wave));
   if (post) pilot_.WalkTo(*post, 2);
   pilot_.Wait(0.3F);
   if (!(foe == Foe::kBoss ? session_.Push(*Menu().StartBossButton->button)
                           : session_.Push(*Menu().StartWaveButton, "FIGHT")))
     return;
+  if (stands) {
+    StandInTheCrowd(wave);
+    pilot_.Wait(1.5F);
+    return;
+  }
   const double start = session_.GameSeconds();
+  const int lost = session_.WavesLost();
   float lowest = 1;
   const auto over = [&] {
-    lowest = std::min(lowest, game::HeroBody()->CurHp / game::HeroBody()->Hp);
+    lowest = std::clamp(game::HeroBody()->CurHp / game::HeroBody()->Hp, 0.0F, lowest);
     return !game::InBattle();
   };
   pilot_.Fight(over, post);
+  if (foe == Foe::kWave) session_.NoteWave(wave, lowest, session_.WavesLost() > lost);
   session_.Doing(
       fmt::format("rest after {:.0f} s with {:.0f}% health at worst", session_.GameSeconds() - start, 100 * lowest));
   pilot_.Wait(1.5F);
+}
+
+void Campaign::StandInTheCrowd(int wave) {
+  constexpr std::size_t kCrowd = 5;
+  constexpr float kAmongThem = 5;
+  constexpr double kLongestStand = 180;
+  session_.Doing(fmt::format("stand in the crowd of wave {}", wave));
+  // He goes to meet them, and once they are all around him he stands there doing nothing but shoot.
+  std::optional<double> since;
+  const double give_up = session_.GameSeconds() + kLongestStand;
+  while (game::InBattle() && !Menu().loseUI->IsActive() && session_.GameSeconds() < give_up) {
+    if (!since && EnemiesWithin(kAmongThem).size() >= kCrowd) since = session_.GameSeconds();
+    const std::vector<game::FarmMonster*> enemies = EnemiesWithin(kWholeWorld);
+    if (!since && !enemies.empty()) {
+      pilot_.StepToward(enemies.front()->Position());
+      continue;
+    }
+    session_.LetGo();
+    session_.Tick();
+  }
+  if (!Menu().loseUI->IsActive()) {
+    session_.NoteStand(wave, std::nullopt);
+    return;
+  }
+  session_.NoteStand(wave, session_.GameSeconds() - since.value_or(session_.GameSeconds()));
+  session_.CountLoss();
+  // Its buttons come after a moment, while game time stands still.
+  for (int frame = 0; frame < 400 && !session_.Push(*Menu().loseUI->noThanksBtn); ++frame) session_.Tick();
 }
 
 void Campaign::WorkTheMine() {
@@ -299,7 +342,7 @@ void Campaign::WorkTheMine() {
     pilot_.WaitFor([&] { return nest->IsDestroy || IsHurt(); }, 30);
     const double breather = session_.GameSeconds() + 4;
     pilot_.Fight([&] { return session_.GameSeconds() > breather; });
-    if (IsHurt()) Heal();
+    if (IsHurt()) Heal(kHealthToFightWith);
     return;
   }
   auto affordable = Around(builder_.Buildings(), [](const game::Building& building) {

@@ -29,8 +29,9 @@ class Campaign {
   void DeliverParts();
   bool Travel();
   bool IsWaveOfUse() const;
-  void Heal();
+  void Heal(float enough);
   void Battle(Foe foe);
+  void StandInTheCrowd(int wave);
   void WorkTheMine();
   void RideTrolley();
   void AllowSeconds(double seconds) { builder_.deadline = session_.GameSeconds() + seconds; }

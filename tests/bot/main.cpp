@@ -85,6 +85,9 @@ int main(int argc, char** argv) try {
   app.add_option("--seed", options.seed, "The seed of all chance");
   app.add_option("--until", until, "The goal")->check(CLI::IsMember(bot::kGoalNames));
   app.add_flag("--no-adverts", no_adverts, "Take no rewarded advert");
+  bool no_upgrades = false;
+  app.add_flag("--no-upgrades", no_upgrades, "Make nobody and nothing stronger; build only");
+  app.add_flag("--stand", options.stand, "Once in every ten waves, stand in the crowd until he falls");
   app.add_option("--restart-every", options.restart_every, "Quit and start again after so many seconds of game time");
   app.add_option("--monkey", options.monkey_minutes, "First play at random for so many minutes of game time");
   app.add_option("--shots", options.shots, "A folder for pictures of the run");
@@ -92,6 +95,7 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
   options.until = static_cast<bot::Goal>(std::ranges::find(bot::kGoalNames, until) - bot::kGoalNames.begin());
   options.adverts = !no_adverts;
+  options.upgrades = !no_upgrades;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   return bot::Run(options);
 } catch (const std::exception& error) {

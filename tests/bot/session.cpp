@@ -23,6 +23,9 @@ constexpr int kFramesInASecond = 40;
 constexpr int kFramesInAMinute = 60 * kFramesInASecond;
 constexpr float kSight = 30;
 constexpr int kPatience = 30 * kFramesInAMinute;
+constexpr int kWavesInATen = 10;
+
+int TenOf(int wave) { return (wave - 1) / kWavesInATen * kWavesInATen + 1; }
 
 engine::Button* ButtonAround(engine::Object& element) {
   for (engine::Object* object = &element; object; object = object->Parent()) {
@@ -132,14 +135,38 @@ void Session::Milestone(std::string_view caption) {
   const game::GameData& save = Save();
   fmt::print(
       "{:5.1f} min  {:<16} wave {:2}, {} lost; coins {}, wood {}, boards {}, gears {}, food {}, dynamite {}, diamonds "
-      "{}\n",
+      "{}; health +{:.0f}%, damage +{:.0f}%\n",
       game_seconds_ / 60, caption, WaveNumber(), waves_lost_, save.Coins.Value(), save.Wood.Value(), save.Board.Value(),
-      save.Gear.Value(), save.Food.Value(), save.Dinamit.Value(), save.Diamond.Value());
+      save.Gear.Value(), save.Food.Value(), save.Dinamit.Value(), save.Diamond.Value(), save.PlayerBonus.HpPercent,
+      save.PlayerBonus.DamagPercent);
+}
+
+void Session::NoteWave(int wave, float lowest_health, bool lost) {
+  Tens& tens = tens_[TenOf(wave)];
+  tens.lowest_health = std::min(tens.lowest_health, lowest_health);
+  ++tens.fought;
+  if (lost) ++tens.lost;
+  if (lost && !first_loss_) first_loss_ = wave;
+}
+
+void Session::NoteStand(int wave, std::optional<double> seconds) { tens_[TenOf(wave)].stand = seconds; }
+
+bool Session::HasStoodIn(int wave) const {
+  const auto found = tens_.find(TenOf(wave));
+  return found != tens_.end() && found->second.stand.has_value();
 }
 
 void Session::PrintSummary() const {
   fmt::print("Built: {}\nMet: {}\n", fmt::join(built_, " "), fmt::join(met_, " "));
   fmt::print("Longest without a wave won or anything built: {} s\n", longest_idle_frames_ / kFramesInASecond);
+  if (first_loss_) fmt::print("First wave lost: {}\n", *first_loss_);
+  if (!tens_.empty()) fmt::print("waves    fought  lost  lowest health  standing in the crowd\n");
+  for (const auto& [first, tens] : tens_) {
+    std::string stand = "-";
+    if (tens.stand) stand = *tens.stand ? fmt::format("falls after {:.1f} s", **tens.stand) : "outlasts the wave";
+    fmt::print("{:>3}-{:<3}  {:6}  {:4}  {:12.0f}%  {}\n", first, first + 9, tens.fought, tens.lost,
+               100 * tens.lowest_health, stand);
+  }
 }
 
 void Session::TakeCensus(bool of_buildings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -22,6 +23,8 @@ struct Options {
   std::uint64_t seed = 1;
   Goal until = Goal::kEnd;
   bool adverts = true;
+  bool upgrades = true;     // Buys what makes the hero, his squad, his weapons and traps stronger.
+  bool stand = false;       // Once in every ten waves, stands in the crowd until he falls.
   float restart_every = 0;  // Seconds of game time; 0 for never.
   float monkey_minutes = 0;
   std::filesystem::path shots;
@@ -72,6 +75,13 @@ class Session : public support::GameHarness {
   int WavesLost() const { return waves_lost_; }
   void CountLoss() { ++waves_lost_; }
 
+  /// What one wave did to him: the lowest share of health that he had left, and whether he lost it.
+  void NoteWave(int wave, float lowest_health, bool lost);
+  /// How long he lasted standing in a wave's crowd from full health; none when the wave ended first.
+  void NoteStand(int wave, std::optional<double> seconds);
+  /// Whether a stand has been noted in this wave's ten.
+  bool HasStoodIn(int wave) const;
+
   /// Prints the kinds of building that stood and of enemy that came into sight, and the longest wait for progress.
   void PrintSummary() const;
 
@@ -98,6 +108,15 @@ class Session : public support::GameHarness {
   int longest_idle_frames_ = 0;
   std::set<std::string> built_;
   std::set<std::string> met_;
+
+  struct Tens {
+    float lowest_health = 1;
+    int fought = 0;
+    int lost = 0;
+    std::optional<std::optional<double>> stand;
+  };
+  std::map<int, Tens> tens_;  // By the first wave of each ten, counted through both worlds.
+  std::optional<int> first_loss_;
 };
 
 }  // namespace bot

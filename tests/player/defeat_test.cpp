@@ -61,6 +61,32 @@ TEST_F(Defeat, AnAdvertRevivesHimAndTheWaveGoesOn) {
   EXPECT_TRUE(RunUntil([] { return Game().Level.Value() == 2; }, 60));
 }
 
+TEST_F(Defeat, ARevivedHeroGetsAwayFromTheCrowdAtHisBed) {
+  // The crowd that felled him stands at the bed, and would fell him again within a second.
+  const Vec3 bed = Flat(Bedside());
+  std::vector<Ref<FarmMonster>> crowd;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 around = Euler(0, 45.0F * static_cast<float>(i), 0) * kForward * 1.5F;
+    crowd.emplace_back(&Spawn(bed + around, WaveEnemy::kShambler, {.damage = 12}));
+  }
+  RunFor(0.5F);
+  ASSERT_TRUE(ClickButton(*Menu().loseUI, "revive") && WatchAdvert());
+  ASSERT_THAT(Flat(Hero().Position()), IsNear(bed, 0.3F));
+  RunFor(0.5F);
+  EXPECT_EQ(Body().CurHp, Body().Hp) << "nothing hurts him while he gets his thumb down";
+  EXPECT_THAT(Flat(crowd.front()->Position()), IsNear(Flat(bed + kForward * 1.5F), 0.5F)) << "they stand frozen";
+
+  const Vec3 away = Normalized(Flat(bed - Level().PlayerHospitals.front()->Position()));
+  ASSERT_TRUE(PushStick(away));
+  RunFor(3);
+  ReleaseStick();
+  RunFor(2);
+  EXPECT_FALSE(Menu().loseUI->IsActive());
+  EXPECT_EQ(Body().CurHp, Body().Hp);
+  EXPECT_GT(Distance(Flat(Hero().Position()), bed), 20);
+  EXPECT_EQ(heard, "revived ");
+}
+
 TEST_F(Defeat, AnAdvertThatIsClosedEarlyIsARefusal) {
   RunFor(0.5F);
   ASSERT_TRUE(ClickButton(*Menu().loseUI, "revive") && CloseAdvert());

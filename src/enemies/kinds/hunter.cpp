@@ -2,10 +2,13 @@
 
 #include "base/doors/destroy_door.h"
 #include "core/helpers/not_supported.h"
+#include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
+#include "engine/animation/particles.h"
 #include "engine/navigation/agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/clock.h"
 #include "player/character_state.h"
 #include "player/hero/player.h"
 #include "player/hero/player_body.h"
@@ -54,12 +57,27 @@ void Hunter::PlayerWakeUp() { SetPaused(false); }
 void Hunter::SetPaused(bool paused) {
   playerDead = paused;
   if (IsDestroy) return;
-  Agent->SetEnabled(!paused);
+  Agent->SetEnabled(!paused && !IsDazed());
   SetMotion(kIdle);
 }
 
+void Hunter::Daze(float seconds) {
+  if (IsDestroy) return;
+  dazedUntil_ = std::max(dazedUntil_, engine::Clock::Now() + seconds);
+  Agent->SetEnabled(false);
+  SetMotion(kIdle);
+  SetShown(FrozenParticle, true);
+}
+
+bool Hunter::IsDazed() const { return engine::Clock::Now() < dazedUntil_; }
+
 void Hunter::EachFrame() {
-  if (playerDead || IsDestroy || !level_ || !player) return;
+  if (dazedUntil_ > 0 && !IsDazed() && !IsDestroy) {
+    dazedUntil_ = 0;
+    SetShown(FrozenParticle, Fros.IsRunning());
+    if (!playerDead) Agent->SetEnabled(true);
+  }
+  if (playerDead || IsDazed() || IsDestroy || !level_ || !player) return;
   if (level_->StartGame || !habits_.waits_for_game) States();
 }
 

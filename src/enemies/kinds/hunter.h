@@ -42,6 +42,9 @@ class Hunter : public FarmMonster {
   virtual void PlayerDead();
   virtual void PlayerWakeUp();
 
+  /// It stands still, in frost, for so many seconds of game time.
+  void Daze(float seconds);
+
  protected:
   /// How much farther than `AttakeDistance` a blow still lands.
   static constexpr float kBlowSlack = 1;
@@ -102,6 +105,7 @@ class Hunter : public FarmMonster {
   void EachFrame() override;
   void WhenEntered(engine::Collider& other) override;
   void SetPaused(bool paused);
+  bool IsDazed() const;
   engine::Routine Afflict(float time, int damag, engine::Ref<engine::Object> killer, bool freezes);
 
   Habits habits_;
@@ -109,6 +113,7 @@ class Hunter : public FarmMonster {
   engine::RoutineHandle Fros;
   engine::RoutineHandle Fir;
   bool playerDead = false;
+  double dazedUntil_ = 0;
 };
 
 }  // namespace game

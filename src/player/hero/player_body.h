@@ -110,6 +110,7 @@ class PlayerBody final : public Player {
   void SetPose(int pose) const;
 
   void Revive();
+  engine::Routine ShowShield();
   void Fall();
   engine::Routine MoveToHospital();
   void LeaveHospital();
@@ -121,6 +122,7 @@ class PlayerBody final : public Player {
   float findTimer = 0;
   float BaseHp = 0;
   bool winer = false;
+  double shieldedUntil_ = 0;  // Game time until which nothing hurts him.
 };
 
 }  // namespace game

@@ -7,8 +7,12 @@
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/level/game_scene_underground.h"
+#include "core/level/layers.h"
 #include "core/save/sls.h"
+#include "enemies/kinds/hunter.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/device.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/joystick.h"
@@ -31,6 +35,11 @@ using engine::Routine;
 constexpr float kCarrySeconds = 2;
 constexpr float kRecoveryPerSecond = 90;
 
+/// After a revival, nothing hurts him for a while, and those around the bed stand frozen meanwhile: long enough to
+/// put a thumb down and get clear of the crowd that felled him.
+constexpr float kReviveGraceSeconds = 3;
+constexpr float kReviveClearing = 12;
+
 const PlayerHospital& Hospital() {
   const auto level = RunningLevel();
   return *level->PlayerHospitals.at(static_cast<std::size_t>(level->World));
@@ -47,7 +56,7 @@ void PlayerBody::UpduteHp() {
 }
 
 void PlayerBody::SetDamag(int damag) {
-  if (IsDead) return;
+  if (IsDead || Clock::Now() < shieldedUntil_) return;
   engine::Haptics::Pulse(engine::HapticPulse::kMedium);
   CurHp -= static_cast<float>(damag);
   if (CurHp > 0) return ShowHealth(CurHp);
@@ -81,12 +90,24 @@ void PlayerBody::WakeUpReward() {
 }
 
 void PlayerBody::Revive() {
-  player->Owner().SetPosition(Hospital().Stand->Position());
+  const engine::Vec3 bedside = Hospital().Stand->Position();
+  player->Owner().SetPosition(bedside);
   CurHp = Hp;
   ShowHealth(CurHp);
   Menu().loseUI->Hide();
   ShowJoystick();
   RewardWakeUp.Raise();
+  shieldedUntil_ = Clock::Now() + kReviveGraceSeconds;
+  StartRoutine(ShowShield());
+  for (const engine::Collider* collider : engine::Physics::OverlapSphere(bedside, kReviveClearing, layers::kEnemy)) {
+    if (auto* enemy = collider->Sibling<Hunter>()) enemy->Daze(kReviveGraceSeconds);
+  }
+}
+
+Routine PlayerBody::ShowShield() {
+  SetShown(HealParticle, true);
+  co_await engine::Seconds{kReviveGraceSeconds};
+  SetShown(HealParticle, false);
 }
 
 void PlayerBody::NoThanks() {
