@@ -294,7 +294,8 @@ TEST_F(BuildingTest, ASquareAndAPadTakeTheHeroWhereverHeIsDrawnOnThem) {
   };
   const Spot spots[] = {
       {"feet off the near edge, body over it", {3.9F, 0, 0}, true},
-      {"body short of the near edge", {4.8F, 0, 0}, false},
+      {"shoulders over the near edge", {4.9F, 0, 0}, true},
+      {"only the hat over the near edge", {5.8F, 0, 0}, false},
       {"on a side's edge", {0, 0, 2.6F}, true},
       {"past a side", {0, 0, 3.2F}, false},
   };

@@ -13,7 +13,7 @@ PlayerBody* Footprint::BodyOf(const engine::Collider& collider) {
 }
 
 engine::Vec3 Footprint::NearestCovered(engine::Vec3 feet, engine::Vec3 point) {
-  return {std::clamp(point.x, feet.x - kDrawnDepth, feet.x), feet.y, feet.z};
+  return {std::clamp(point.x, feet.x - kTouchDepth, feet.x), feet.y, feet.z};
 }
 
 void Footprint::WhenEntered(engine::Collider& other) {

@@ -16,15 +16,18 @@ class PlayerBody;
 /// squares, pads and boxes that he walks into go by this, not by his feet.
 class Footprint final : public engine::Component {
  public:
-  /// How far along -x, from his feet, his body covers the ground as drawn.
-  static constexpr float kDrawnDepth = 2.4F;
+  /// How far along -x, from his feet, his figure covers the ground as drawn, up to his shoulders: a marking that
+  /// lies there is one that he is seen to stand on.
+  static constexpr float kDrawnDepth = 3.2F;
+  /// How far along -x his body reaches as drawn against what stands up from the ground, as a tree does.
+  static constexpr float kTouchDepth = 2.4F;
 
   engine::Ref<PlayerBody> body;
 
   /// The hero whose footprint the collider is, or null.
   static PlayerBody* BodyOf(const engine::Collider& collider);
 
-  /// The point of the covered ground nearest to `point`.
+  /// The point of the ground that he is drawn touching nearest to `point`.
   static engine::Vec3 NearestCovered(engine::Vec3 feet, engine::Vec3 point);
 
  private:
