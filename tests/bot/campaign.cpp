@@ -202,12 +202,14 @@ void Campaign::FreeCaptives() {
 }
 
 bool Campaign::OpenBossBox() {
+  constexpr float kBoxStepOff = 9;
   const auto boxes = FindAll<game::BossBox>();
   if (boxes.empty()) return false;
   session_.Doing("open the boss's box");
   const engine::Ref<game::BossBox> box = boxes.front();
   pilot_.WalkTo(box->Position(), 1.5F);
-  if (!pilot_.WaitFor([&] { return !box; }, 6)) pilot_.StepOff();
+  // One that came down under him waits until he steps on anew, and a boss's box reaches wider than a pad.
+  if (!pilot_.WaitFor([&] { return !box; }, 6)) pilot_.StepOff(kBoxStepOff);
   pilot_.Wait(5);
   return true;
 }
@@ -307,11 +309,13 @@ void Campaign::StandInTheCrowd(int wave) {
   constexpr float kAmongThem = 5;
   constexpr double kLongestStand = 180;
   session_.Doing(fmt::format("stand in the crowd of wave {}", wave));
-  // He goes to meet them, and once they are all around him he stands there doing nothing but shoot.
+  // He goes to meet them, and once they are all around him, or the first of them hits him, he stands there doing
+  // nothing but shoot. He is timed from that moment, with all his health.
   std::optional<double> since;
   const double give_up = session_.GameSeconds() + kLongestStand;
+  const auto hurt = [] { return game::HeroBody()->CurHp < game::HeroBody()->Hp; };
   while (game::InBattle() && !Menu().loseUI->IsActive() && session_.GameSeconds() < give_up) {
-    if (!since && EnemiesWithin(kAmongThem).size() >= kCrowd) since = session_.GameSeconds();
+    if (!since && (EnemiesWithin(kAmongThem).size() >= kCrowd || hurt())) since = session_.GameSeconds();
     const std::vector<game::FarmMonster*> enemies = EnemiesWithin(kWholeWorld);
     if (!since && !enemies.empty()) {
       pilot_.StepToward(enemies.front()->Position());

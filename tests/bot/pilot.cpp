@@ -100,8 +100,8 @@ void Pilot::Wait(float seconds) {
   WaitFor([] { return false; }, seconds);
 }
 
-void Pilot::StepOff() {
-  const Vec3 aside = HeroPosition() + engine::kRight * 5.0F;
+void Pilot::StepOff(float distance) {
+  const Vec3 aside = HeroPosition() + engine::kRight * distance;
   WalkTo(engine::Navigation::NearestPoint(aside).value_or(aside));
 }
 

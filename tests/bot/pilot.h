@@ -23,8 +23,8 @@ class Pilot {
   bool WaitFor(const Condition& condition, float seconds);
   void Wait(float seconds);
 
-  /// Leaves a pad, so that he can enter it anew.
-  void StepOff();
+  /// Leaves a pad, so that he can enter it anew: so far aside that the ground he covers as drawn is off it too.
+  void StepOff(float distance = 5);
 
   /// Sees adverts, defeats and chests through, and closes screens that stop time, except `keep_open`.
   void ClearTheScreen();
