@@ -34,6 +34,7 @@ constexpr float kPatience = 0.6F;
 /// A way that ends this near its goal gets there; one that ends farther off has met a fence.
 constexpr float kArrival = 4;
 
+/// Nearer than this he is there, and the way is not drawn.
 constexpr float kNear = 2;
 
 const PlayerBody& Body() { return *Hero()->Model; }
