@@ -290,6 +290,23 @@ TEST_F(Save, WithoutAWholeBackupADamagedSaveIsReadAsFarAsItGoes) {
   }
 }
 
+// A save that is damaged again at every start would otherwise fill the folder with copies of itself.
+TEST_F(Save, ADamagedTextIsKeptOnceHoweverOftenItIsSetAside) {
+  const auto kept = [this] {
+    return std::ranges::count_if(std::filesystem::directory_iterator(DataDir() / "prefs"), [](const auto& entry) {
+      return entry.path().filename().string().starts_with("Data.damaged-");
+    });
+  };
+  BootFrom("{broken");
+  for (const char* text : {"{broken", "{broken", "{broken too", "{broken", "{broken too"}) {
+    RestartEngine();
+    std::ofstream(File()) << text;
+    BootBare();
+    EXPECT_TRUE(IsKept(text));
+  }
+  EXPECT_EQ(kept(), 2);
+}
+
 // The start asks for a write from many places; each costs the whole tree, which a long list makes dear.
 TEST_F(Save, AFrameMakesOneTextAtMostAndAListIsCutToWhatPlayCanMake) {
   SaveLoadData save;
