@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "core/save/sls.h"
+#include "engine/math/math.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -18,7 +19,7 @@ namespace game {
 
 using engine::Log;
 
-int TimedReward::EventTimeSeconds() const { return HoursToSeconds(EventTime); }
+int TimedReward::EventTimeSeconds() const { return engine::HoursToSeconds(EventTime); }
 
 void TimedReward::StartEvent() { BeginCooldown(); }
 
