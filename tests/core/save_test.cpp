@@ -258,18 +258,21 @@ TEST_F(Save, WithoutAWholeBackupADamagedSaveIsReadAsFarAsItGoes) {
   };
   const char* from_save = "Going on from what the damaged save holds";
   for (const Case& c : std::vector<Case>{
-           {"a flag of the wrong kind", replaced(R"("SoundEnabled":\{"value":true\})", R"("SoundEnabled":{"value":"yes"})"),
-            "", 31, 5000, 7, "Rifle", from_save},
-           {"a number out of range", replaced(R"("Coins":\{"value":5000\})", R"("Coins":{"value":2147483648})"), "", 31, 0, 7, "Rifle", from_save},
+           {"a flag of the wrong kind",
+            replaced(R"("SoundEnabled":\{"value":true\})", R"("SoundEnabled":{"value":"yes"})"), "", 31, 5000, 7,
+            "Rifle", from_save},
+           {"a number out of range", replaced(R"("Coins":\{"value":5000\})", R"("Coins":{"value":2147483648})"), "", 31,
+            0, 7, "Rifle", from_save},
            {"the last byte cut off", whole.substr(0, whole.size() - 1), "", 31, 5000, 7, "Rifle", from_save},
            {"cut within a number", within_coins, "", 31, 0, 0, "", from_save},
            {"junk after its end", whole + "xx", "", 31, 5000, 7, "Rifle", from_save},
-           {"invalid UTF-8 in a name", replaced("Rifle", "Ri\xff\xfele"), "", 31, 5000, 7, "Ri\uFFFD\uFFFDle", from_save},
+           {"invalid UTF-8 in a name", replaced("Rifle", "Ri\xff\xfele"), "", 31, 5000, 7, "Ri\uFFFD\uFFFDle",
+            from_save},
            {"both cut, the save longer", cut(whole, 0.6), cut(late(6000), 0.3), 31, 5000, 0, "", from_save},
            {"both cut, the backup longer", cut(whole, 0.3), cut(late(6000), 0.6), 31, 6000, 0, "",
             "Going on from what the damaged backup holds"},
-           {"beside a backup without the game", whole.substr(0, whole.size() - 1), Without(late(6000), "Game"), 31, 5000,
-            7, "Rifle", from_save},
+           {"beside a backup without the game", whole.substr(0, whole.size() - 1), Without(late(6000), "Game"), 31,
+            5000, 7, "Rifle", from_save},
        }) {
     SCOPED_TRACE(c.damage);
     BootFrom(c.save, c.backup);

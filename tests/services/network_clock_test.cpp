@@ -49,9 +49,7 @@ class NetworkClock : public support::GameFixture {
   }
 
   std::atomic<std::time_t> now = 1'800'000'000;
-  LoopbackServer server{[this](const Client& client) {
-    client.Send(Daytime(now));
-  }};
+  LoopbackServer server{[this](const Client& client) { client.Send(Daytime(now)); }};
 };
 
 TEST_F(NetworkClock, TheDailyCooldownSurvivesARestartAndEndsOnTime) {
