@@ -2,8 +2,10 @@
 
 #include "content/levels/outline.h"
 #include "content/templates/actors/enemies.h"
+#include "core/save/save_load_system.h"
 #include "engine/graphics/quality.h"
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/clock.h"
 #include "player/hero/player_body.h"
 #include "support/game/built_world.h"
@@ -78,10 +80,22 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK(Frame)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Writing the tree into the preference store, as each change of a counter may; the flush comes later.
+/// Making the text of a late tree and handing it to the preference store, as a save does once a frame at most; the
+/// flush comes later. The frames between the saves are not timed.
 void Save(benchmark::State& state) {
-  const Siege siege(0);
-  for (auto _ : state) game::SLS::Save();
+  Siege siege(0);
+  const game::SaveLoadSystem& system = *game::SaveLoadSystem::Instance;
+  const int texts = system.TextCounter();
+  for (auto _ : state) {
+    game::SLS::Save();
+    state.PauseTiming();
+    siege.Step();
+    state.ResumeTiming();
+  }
+  if (system.TextCounter() - texts < static_cast<int>(state.iterations())) {
+    state.SkipWithError("a save made no text, and so timed nothing");
+  }
+  state.counters["bytes"] = static_cast<double>(engine::Preferences::Current().Get("Data").value_or("").size());
   siege.Report(state);
 }
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -16,6 +16,7 @@
 #include "core/save/save_load_system.h"
 #include "engine/audio/sound_source.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/preferences.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/settings_ui.h"
 #include "services/adverts/ads_helper.h"
@@ -91,7 +92,9 @@ void AddScreens(Object& layer, game::MenuUI& menu) {
 }  // namespace
 
 void BuildMainScene(Object& root) {
+  // Both refuse to start on a folder that they cannot use, before anything has begun.
   game::Services::Current();
+  engine::Preferences::Current();
   ApplyLayerTable();
   game::GameC& controller = AddController(root);
   AddAudio(root);

@@ -23,6 +23,9 @@ struct Services : engine::System {
   std::shared_ptr<AttributionSink> attribution;
   std::unique_ptr<Store> store;
   std::function<std::shared_ptr<ReviewService>()> connect_to_reviews;
+
+  /// The last reading of the network clock had no answer. False before the first.
+  bool clock_unanswered = false;
 };
 
 }  // namespace game

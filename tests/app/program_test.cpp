@@ -5,6 +5,7 @@
 #include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 
 #include "engine/platform/files.h"
 #include "support/game/game_fixture.h"
@@ -59,6 +60,13 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     std::string reason;
   };
   const support::VirtualDisplay display;
+  // A game that cannot save would be played to the end and lost.
+  const std::filesystem::path file = DataDir() / "a file";
+  const std::filesystem::path beside = DataDir() / "prefs a file";
+  std::filesystem::create_directories(beside);
+  std::ofstream(file) << "x";
+  std::ofstream(beside / "prefs") << "x";
+  const auto in = [](const std::filesystem::path& folder) { return fmt::format("--data-dir '{}'", folder.string()); };
   for (const Case& c : std::vector<Case>{
            {"", "--bogus", "--bogus"},
            {"", "--size 540x", "--size"},
@@ -68,6 +76,8 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
            {"", "--seed ''", "--seed takes"},
            {"", "--seed 18446744073709551616", "--seed takes"},
            {"", "--data-dir ''", "--data-dir takes"},
+           {kNoScreenOrSound, in(file), "Cannot save in " + (file / "prefs").string() + ": Not a directory."},
+           {kNoScreenOrSound, in(beside), "Cannot save in " + (beside / "prefs").string() + ": "},
            {"", "", "no display"},
            {"SDL_VIDEODRIVER=dummy", "", "OpenGL ES 3"},
            {"XDG_DATA_DIRS=/nowhere DISPLAY=" + display.Name(), "", "Quicksand"},

@@ -139,7 +139,6 @@ TEST_F(Save, ADamagedTextIsKeptAndTheGameStartsAfresh) {
   const std::string whole = engine::ToJson(SaveLoadData());
   for (const std::string& damaged :
        {whole.substr(0, whole.size() / 2), std::string("not a save\0\xff", 12), std::string("[1,2]"),
-        std::string(R"({"Game":{"Coins":{"value":9},"Level":{"value":"one"}}})"),
         std::string(R"({"Game":{"Fances":7}})"), std::string(R"({"Game":{"Coins":{"value":99999999999999999999}}})"),
         std::string(R"({"Game":{"PlayerBonus":{"HpPercent":1e999}}})"), std::string(100'000, '[')}) {
     SCOPED_TRACE(damaged.substr(0, 60));
@@ -231,6 +230,84 @@ TEST_F(Save, WhereNeitherIsWholeTheGameGoesOnFromTheOneThatHoldsMore) {
       EXPECT_TRUE(IsKept(c.backup));
     }
   }
+}
+
+// Without a whole backup, one bad member or one missing byte would cost the whole game.
+TEST_F(Save, WithoutAWholeBackupADamagedSaveIsReadAsFarAsItGoes) {
+  const auto late = [](int coins) {
+    SaveLoadData save;
+    save.Game.Level.Edit() = 31;
+    save.Game.Coins.Edit() = coins;
+    save.Game.weaponCharacteristics[1].Name = "Rifle";
+    save.TutorialData.PassedPages.Edit() = 7;
+    return engine::ToJson(save);
+  };
+  const std::string whole = late(5000);
+  const auto replaced = [&whole](const std::string& from, const std::string& to) {
+    return std::regex_replace(whole, std::regex(from), to);
+  };
+  const auto cut = [](const std::string& text, double share) {
+    return text.substr(0, static_cast<std::size_t>(static_cast<double>(text.size()) * share));
+  };
+  const std::string within_coins = whole.substr(0, whole.find(R"("Coins":{"value":5000)") + 19);
+  struct Case {
+    std::string damage, save, backup;
+    int level, coins, pages;
+    const char* name;
+    const char* said;
+  };
+  const char* from_save = "Going on from what the damaged save holds";
+  for (const Case& c : std::vector<Case>{
+           {"a flag of the wrong kind",
+            replaced(R"("SoundEnabled":\{"value":true\})", R"("SoundEnabled":{"value":"yes"})"), "", 31, 5000, 7,
+            "Rifle", from_save},
+           {"a number out of range", replaced(R"("Coins":\{"value":5000\})", R"("Coins":{"value":2147483648})"), "", 31,
+            0, 7, "Rifle", from_save},
+           {"the last byte cut off", whole.substr(0, whole.size() - 1), "", 31, 5000, 7, "Rifle", from_save},
+           {"cut within a number", within_coins, "", 31, 0, 0, "", from_save},
+           {"junk after its end", whole + "xx", "", 31, 5000, 7, "Rifle", from_save},
+           {"invalid UTF-8 in a name", replaced("Rifle", "Ri\xff\xfele"), "", 31, 5000, 7, "Ri\uFFFD\uFFFDle",
+            from_save},
+           {"both cut, the save longer", cut(whole, 0.6), cut(late(6000), 0.3), 31, 5000, 0, "", from_save},
+           {"both cut, the backup longer", cut(whole, 0.3), cut(late(6000), 0.6), 31, 6000, 0, "",
+            "Going on from what the damaged backup holds"},
+           {"beside a backup without the game", whole.substr(0, whole.size() - 1), Without(late(6000), "Game"), 31,
+            5000, 7, "Rifle", from_save},
+       }) {
+    SCOPED_TRACE(c.damage);
+    BootFrom(c.save, c.backup);
+    for (int start = 0; start < 2; ++start) {
+      EXPECT_EQ(Game().Level.Value(), c.level);
+      EXPECT_EQ(Game().Coins.Value(), c.coins);
+      EXPECT_EQ(SLS::Data().TutorialData.PassedPages.Value(), c.pages);
+      EXPECT_EQ(Game().weaponCharacteristics[1].Name, c.name);
+      EXPECT_TRUE(SLS::Data().Settings.SoundEnabled.Value());
+      if (start == 0) {
+        EXPECT_TRUE(Logged(c.said));
+        EXPECT_FALSE(Logged("Starting a new game"));
+      }
+      Restart();
+    }
+    EXPECT_TRUE(IsKept(c.save));
+    EXPECT_TRUE(c.backup.empty() || IsKept(c.backup));
+  }
+}
+
+// A save that is damaged again at every start would otherwise fill the folder with copies of itself.
+TEST_F(Save, ADamagedTextIsKeptOnceHoweverOftenItIsSetAside) {
+  const auto kept = [this] {
+    return std::ranges::count_if(std::filesystem::directory_iterator(DataDir() / "prefs"), [](const auto& entry) {
+      return entry.path().filename().string().starts_with("Data.damaged-");
+    });
+  };
+  BootFrom("{broken");
+  for (const char* text : {"{broken", "{broken", "{broken too", "{broken", "{broken too"}) {
+    RestartEngine();
+    std::ofstream(File()) << text;
+    BootBare();
+    EXPECT_TRUE(IsKept(text));
+  }
+  EXPECT_EQ(kept(), 2);
 }
 
 // The start asks for a write from many places; each costs the whole tree, which a long list makes dear.

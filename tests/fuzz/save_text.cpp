@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr int kWeapons = 6;
   game::SaveLoadData save;
   try {
-    engine::FromJson(fuzz::AsText(data, size), save, engine::JsonMode::kLenient);
+    engine::FromJson(fuzz::AsText(data, size), save, engine::JsonMode::kSalvage);
   } catch (const engine::JsonError&) {
     return 0;
   }

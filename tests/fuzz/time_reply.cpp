@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/save/records.h"
+#include "engine/math/math.h"
 #include "engine/platform/log.h"
 #include "fuzz/findings.h"
 #include "services/clock/cooldown.h"
@@ -25,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string spelled = fmt::format("{:%y-%m-%d %H:%M:%S}", fmt::gmtime(time->time_since_epoch().count()));
   fuzz::Require(reply.find(spelled) != std::string_view::npos, "the time is not the one in the reply");
   game::GameEventData record{.Started = true};
-  game::CountdownText(game::CooldownLeft(record, game::HoursToSeconds(24), *time));
+  game::CountdownText(game::CooldownLeft(record, engine::HoursToSeconds(24), *time));
   return 0;
 }

@@ -3,7 +3,9 @@
 #include <atomic>
 
 #include "engine/scene/clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "screens/rewards/gift_panel.h"
 #include "screens/rewards/timed_rewards.h"
 #include "screens/rewards/weapon_chest_ui.h"
@@ -21,6 +23,14 @@ using support::LoopbackServer;
 using Client = LoopbackServer::Client;
 
 constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+/// A reply as a daytime server gives it, with the Modified Julian Day before the date.
+std::string Daytime(std::time_t time) {
+  constexpr std::time_t kJulianDayOfTheEpoch = 40'587;
+  return fmt::format("\n{} {:%y-%m-%d %H:%M:%S} 00 0 0 512.3 UTC(TEST) * \n", time / kDay + kJulianDayOfTheEpoch,
+                     fmt::gmtime(time));
+}
 
 class NetworkClock : public support::GameFixture {
  protected:
@@ -39,9 +49,7 @@ class NetworkClock : public support::GameFixture {
   }
 
   std::atomic<std::time_t> now = 1'800'000'000;
-  LoopbackServer server{[this](const Client& client) {
-    client.Send(fmt::format("\n61420 {:%y-%m-%d %H:%M:%S} 00 0 0 512.3 UTC(TEST) * \n", fmt::gmtime(now.load())));
-  }};
+  LoopbackServer server{[this](const Client& client) { client.Send(Daytime(now)); }};
 };
 
 TEST_F(NetworkClock, TheDailyCooldownSurvivesARestartAndEndsOnTime) {
@@ -143,7 +151,7 @@ TEST_F(NetworkClock, ARunningCooldownAsksTheClockOnceAtTheStart) {
   std::atomic<int> asked = 0;
   const LoopbackServer counting([this, &asked](const Client& client) {
     ++asked;
-    client.Send(fmt::format("\n61420 {:%y-%m-%d %H:%M:%S} 00 0 0 512.3 UTC(TEST) * \n", fmt::gmtime(now.load())));
+    client.Send(Daytime(now));
   });
   PointServicesAt(counting.Address());
   Restart();
@@ -161,9 +169,7 @@ TEST_F(NetworkClock, AClaimReadsTheClockOnceAndGrantsNothingWithoutIt) {
   std::atomic<bool> answering = false;
   const LoopbackServer server([this, &asked, &answering](const Client& client) {
     ++asked;
-    if (answering) {
-      client.Send(fmt::format("\n61420 {:%y-%m-%d %H:%M:%S} 00 0 0 512.3 UTC(TEST) * \n", fmt::gmtime(now.load())));
-    }
+    if (answering) client.Send(Daytime(now));
   });
   PointServicesAt(server.Address());
   BootBare();
@@ -171,7 +177,7 @@ TEST_F(NetworkClock, AClaimReadsTheClockOnceAndGrantsNothingWithoutIt) {
   const DalyRewardPurchase& gems = *shop.dalyRewardPurchase;
   const auto claim_daily = [&] {
     OpenChestShop();
-    EXPECT_TRUE(Daily().free->IsActive());
+    asked = 0;
     EXPECT_TRUE(Click(*Daily().button));
     RunFor(3);
     Menu().WeaponChestUI->Hide();
@@ -179,7 +185,7 @@ TEST_F(NetworkClock, AClaimReadsTheClockOnceAndGrantsNothingWithoutIt) {
   const auto claim_gems = [&] {
     shop.Open();
     RunFor(0.5F);
-    EXPECT_EQ(gems.timer->text, "free");
+    asked = 0;
     EXPECT_TRUE(Click(*gems.button));
     if (WatchAdvert()) RunFor(3);
     EXPECT_FALSE(gems.button->IsInteractable());
@@ -197,7 +203,6 @@ TEST_F(NetworkClock, AClaimReadsTheClockOnceAndGrantsNothingWithoutIt) {
 
   answering = true;
   for (const std::function<void()>& claim : {std::function<void()>(claim_daily), std::function<void()>(claim_gems)}) {
-    asked = 0;
     claim();
     EXPECT_EQ(asked, 1);
   }
@@ -205,6 +210,73 @@ TEST_F(NetworkClock, AClaimReadsTheClockOnceAndGrantsNothingWithoutIt) {
   EXPECT_EQ(Game().PurchaseDiamond.Value(), 30);
   EXPECT_TRUE(Game().GameEventDataDaly.Started && Game().GameEventDataPurchase.Started);
   EXPECT_EQ(engine::Clock::Scale(), 1);
+}
+
+// A reward that looked free offline would promise what a tap then refuses. Only the clock's last answer is looked at
+// while the clock is known to answer, so a reward that is shown often asks nothing.
+TEST_F(NetworkClock, OfflineATimedRewardLooksOutOfReachUntilTheClockAnswersAgain) {
+  std::atomic<int> asked = 0;
+  std::atomic<bool> answering = false;
+  const LoopbackServer server([this, &asked, &answering](const Client& client) {
+    ++asked;
+    if (answering) client.Send(Daytime(now));
+  });
+  PointServicesAt(server.Address());
+  BootBare();
+  GamePurchase& shop = *Menu().GamePurchase;
+  const DalyRewardPurchase& gems = *shop.dalyRewardPurchase;
+  struct Reward {
+    const char* name;
+    std::function<void()> open, close;
+    std::function<bool()> looks_free, says_offline_in_grey;
+    const engine::Button& button;
+  };
+  const Reward rewards[] = {
+      {"the daily diamonds on the chest stand", [this] { OpenChestShop(); }, [] { Menu().WeaponChestUI->Hide(); },
+       [] { return Daily().free->IsActive(); },
+       [] {
+         const engine::Text& timer = *Daily().timer;
+         return timer.text == "No Internet Connection" && timer.Owner().IsActive() &&
+                timer.Owner().Require<engine::UiRect>().greyed;
+       },
+       *Daily().button},
+      {"the shop's free gems",
+       [&shop, this] {
+         shop.Open();
+         RunFor(0.5F);
+       },
+       [&shop, this] { EXPECT_TRUE(ClickButton(shop, "close")); }, [&gems] { return gems.timer->text == "free"; },
+       [&gems] { return gems.offline->IsActive() && !gems.price->IsActive(); }, *gems.button},
+  };
+  for (const Reward& reward : rewards) {
+    SCOPED_TRACE(reward.name);
+    answering = false;
+    reward.open();
+    EXPECT_TRUE(reward.looks_free());
+    EXPECT_TRUE(Click(reward.button));
+    RunFor(0.5F);
+    reward.close();
+    for (int opening = 0; opening < 3; ++opening) {
+      reward.open();
+      EXPECT_FALSE(reward.looks_free());
+      EXPECT_TRUE(reward.says_offline_in_grey());
+      EXPECT_FALSE(reward.button.IsInteractable());
+      reward.close();
+    }
+    answering = true;
+    reward.open();
+    EXPECT_TRUE(reward.looks_free());
+    EXPECT_TRUE(reward.button.IsInteractable());
+    reward.close();
+    asked = 0;
+    for (int opening = 0; opening < 3; ++opening) {
+      reward.open();
+      EXPECT_TRUE(reward.looks_free());
+      reward.close();
+    }
+    EXPECT_EQ(asked, 0);
+  }
+  EXPECT_EQ(Game().Diamond.Value() + Game().PurchaseDiamond.Value(), 0);
 }
 
 TEST_F(NetworkClock, ABadServerMeansNoConnectionAndNoHang) {
@@ -225,6 +297,11 @@ TEST_F(NetworkClock, ABadServerMeansNoConnectionAndNoHang) {
       {"garbage", saying("\x1b[2J\r\n<color=red>\a all your clocks are wrong")},
       {"no such day", saying("\n61420 27-02-30 08:00:00 00")},
       {"no such hour", saying("\n61420 27-02-10 24:00:00 00")},
+      // Of 2026-12-29, with day and year swapped; and the same day as it should be, in other forms.
+      {"fields that disagree", saying("\n61403 29-12-26 19:05:05 00 0 0 50.0 UTC(NIST) * \n")},
+      {"no line feed", saying(" 61403 26-12-29 19:05:05 00 0 0 50.0 UTC(NIST) * \n")},
+      {"no day number", saying("\nday-1 26-12-29 19:05:05 00 0 0 50.0 UTC(NIST) * \n")},
+      {"run on", saying("\n61403 26-12-29 19:05:050 0 0 50.0 UTC(NIST) * \n")},
   };
   BootBare();
   Game().GameEventDataDaly.Started = true;

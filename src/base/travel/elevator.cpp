@@ -10,6 +10,7 @@
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
+#include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,7 +21,6 @@
 #include "screens/travel/go_panels.h"
 #include "screens/travel/journey.h"
 #include "screens/travel/vehicle_screens.h"
-#include "services/clock/cooldown.h"
 #include "services/clock/game_event_status.h"
 
 namespace game {
@@ -44,7 +44,7 @@ void Elevator::WhenStarted() {
   if (GameC::Instance->isDead) StartTimer();
 }
 
-int Elevator::EventTimeSeconds() const { return HoursToSeconds(EventTime); }
+int Elevator::EventTimeSeconds() const { return engine::HoursToSeconds(EventTime); }
 
 void Elevator::UpduteTrain() const {
   for (int part = 0; part < journey::kElevatorPartCount && part + 1 < std::ssize(parts); ++part) {

@@ -115,22 +115,19 @@ bool SaveLoadSystem::TryRead(const std::string& text, std::string_view what) {
   }
 }
 
-// Neither is whole: of those that read at all, the one that holds more of the game, and the save when they tie.
+// Neither is whole: each is read as far as it goes, and the one that holds more of the game goes on, the save when
+// they tie. A text that holds nothing of it starts a new game.
 void SaveLoadSystem::ReadMostOf(const std::optional<std::string>& text, const std::optional<std::string>& backup) {
   std::size_t most = 0;
   std::string_view from;
   for (const auto& [candidate, what] : {std::pair{&text, "save"}, std::pair{&backup, "backup"}}) {
     if (!*candidate) continue;
-    try {
-      SaveLoadData read;
-      const std::size_t members = engine::FromJson(**candidate, read, engine::JsonMode::kLenient);
-      if (members <= most) continue;
-      Data = std::move(read);
-      most = members;
-      from = what;
-    } catch (const engine::JsonError&) {
-      continue;
-    }
+    SaveLoadData read;
+    const std::size_t values = engine::FromJson(**candidate, read, engine::JsonMode::kSalvage);
+    if (values <= most) continue;
+    Data = std::move(read);
+    most = values;
+    from = what;
   }
   if (from.empty()) {
     Log::Warning("Starting a new game.");

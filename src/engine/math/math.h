@@ -24,6 +24,10 @@ inline constexpr Quat kNoRotation{1, 0, 0, 0};
 
 constexpr float Radians(float degrees) { return degrees * kPi / 180; }
 constexpr float Degrees(float radians) { return radians * 180 / kPi; }
+
+/// Whole seconds, cut toward zero.
+constexpr int HoursToSeconds(float hours) { return static_cast<int>(hours * 3600); }
+
 constexpr float Clamp01(float value) { return std::clamp(value, 0.0F, 1.0F); }
 
 template <class T>

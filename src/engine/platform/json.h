@@ -103,6 +103,9 @@ enum class JsonMode {
   kComplete,  // Every member but the optional ones must be there, and every fixed array at its length.
   kExact,     // As the writer writes it: every member, the optional ones too, and every fixed array at its length.
   kLenient,   // What is missing keeps its value, and surplus elements are passed over.
+  kSalvage,   // As lenient, and a value of the wrong kind or out of range keeps its own too. A text that breaks off,
+              // or runs on past its end, gives every value that was whole before the break, and invalid UTF-8 in it
+              // is replaced.
 };
 
 namespace detail {
@@ -123,8 +126,8 @@ std::string ToJson(const T& data) {
   return detail::WriteJson(&detail::WalkJson<T>, const_cast<T*>(&data));
 }
 
-/// Reads over `data`, and returns how many members the text held. Throws `JsonError` for a text that is no JSON or
-/// has a value of the wrong kind or size.
+/// Reads over `data`, and returns how many flags, numbers and texts it took from the text. Throws `JsonError` for a
+/// text that is no JSON or has a value of the wrong kind or size, unless it salvages.
 template <class T>
 std::size_t FromJson(std::string_view text, T& data, JsonMode mode) {
   return detail::ReadJson(text, mode, &detail::WalkJson<T>, &data);

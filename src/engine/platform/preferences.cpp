@@ -26,13 +26,26 @@ std::optional<std::string> ReadOrStop(const fs::path& path) {
   }
 }
 
+/// Nothing for a file that is missing or cannot be read.
+std::optional<std::string> ReadIfAble(const fs::path& path) {
+  try {
+    return ReadFile(path);
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
+// A game that cannot save would be played and then lost, so it does not begin. A folder that fills up or goes away
+// later is reported by the flush.
 Preferences::Preferences() : folder_(Engine::Current().Options().data_dir / "prefs") {
-  // A folder that cannot be made is reported by the first flush.
-  std::error_code ignored;
-  fs::create_directories(folder_, ignored);
-  // The lock is on the folder itself, so it works where nothing can be written, and dies with the process.
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (!error && !fs::is_directory(folder_, error)) error = std::make_error_code(std::errc::not_a_directory);
+  if (!error && access(folder_.c_str(), W_OK | X_OK) != 0) error = {errno, std::generic_category()};
+  if (error) throw FatalError(fmt::format("Cannot save in {}: {}.", folder_.string(), error.message()));
+  // The lock is on the folder itself, and dies with the process.
   lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock_);
@@ -88,11 +101,19 @@ bool Preferences::Flush() {
 
 fs::path Preferences::PathOf(const std::string& key) const { return folder_ / key; }
 
+// A text that is already kept is not kept twice, so that one that is set aside at every start does not pile up. One
+// that cannot be read cannot be told from the others, and gets a name of its own.
 fs::path Preferences::MoveAside(const fs::path& path) {
   std::error_code error;
+  const std::optional<std::string> text = ReadIfAble(path);
   fs::path aside;
   for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
     aside = WithSuffix(path, fmt::format(".damaged-{}", number));
+    if (text && ReadIfAble(aside) == text) {
+      fs::remove(path, error);
+      if (error) unmoved_[path] = aside;
+      return aside;
+    }
   }
   fs::rename(path, aside, error);
   if (error) unmoved_[path] = aside;

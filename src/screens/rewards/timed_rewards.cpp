@@ -3,9 +3,11 @@
 #include <fmt/chrono.h>
 
 #include "core/save/sls.h"
+#include "engine/math/math.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/rewards/gift_panel.h"
 #include "screens/rewards/weapon_chest_ui.h"
@@ -17,7 +19,7 @@ namespace game {
 
 using engine::Log;
 
-int TimedReward::EventTimeSeconds() const { return HoursToSeconds(EventTime); }
+int TimedReward::EventTimeSeconds() const { return engine::HoursToSeconds(EventTime); }
 
 void TimedReward::StartEvent() { BeginCooldown(); }
 
@@ -58,10 +60,14 @@ void TimedReward::RestoreAt(std::chrono::sys_seconds now) {
   TimerId = StartRoutine(CountDown());
 }
 
+// A reward is free only while the clock can start its cooldown, so after a reading that had no answer it asks again
+// before it looks free. The answer of the last reading is known without asking.
 void TimedReward::ShowInternal() {
   GameEventStatus = GameEventStatus::None;
   if (IsCooldownRunning(Record())) {
     RestoreEventTimer();
+  } else if (NetworkTimeUnanswered() && !ReadNetworkTime()) {
+    GoOffline();
   } else {
     SetLook(Look::kFree);
   }
@@ -112,6 +118,7 @@ void DalyReward::SetLook(Look look) {
   button->SetInteractable(look != Look::kOffline);
   timer->SetActive(look != Look::kFree);
   timer->text = GetTimeString(/*fullFormat=*/true);
+  timer->Owner().Require<engine::UiRect>().greyed = look == Look::kOffline;
 }
 
 void DalyReward::SetAd(bool advert) {

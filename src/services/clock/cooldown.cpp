@@ -28,6 +28,4 @@ int CooldownLeft(GameEventData& record, int seconds, chrono::sys_seconds now) {
   return seconds;
 }
 
-int HoursToSeconds(float hours) { return static_cast<int>(hours * chrono::seconds(chrono::hours(1)).count()); }
-
 }  // namespace game

@@ -15,6 +15,4 @@ bool IsCooldownRunning(const GameEventData& record);
 /// leaves behind, is moved to `now`, so that it costs one cooldown at most; that reaches storage with the next save.
 int CooldownLeft(GameEventData& record, int seconds, std::chrono::sys_seconds now);
 
-int HoursToSeconds(float hours);
-
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game/game_element.h"
+#include "engine/math/math.h"
 #include "engine/scene/event.h"
 #include "services/clock/cooldown.h"
 #include "services/clock/game_event_status.h"
@@ -20,7 +21,7 @@ class GameEvent : public GameElement {
   static std::optional<std::chrono::sys_seconds> OfflineDateTime() { return std::nullopt; }
   static bool CheckInternetConnected() { return GetDateTime().has_value(); }
 
-  int EventTimeSeconds() const { return HoursToSeconds(EventTime); }
+  int EventTimeSeconds() const { return engine::HoursToSeconds(EventTime); }
   int TimeLeft() const { return timeLeft; }
   bool TimerValid() const { return TimerId.IsRunning(); }
   std::string GetTimeString(bool fullFormat) const { return CountdownText(GameEventStatus, timeLeft, fullFormat); }

@@ -9,7 +9,11 @@ namespace game {
 /// Asks a daytime-protocol server for the time, in UTC. Blocks for at most a second and a half.
 std::optional<std::chrono::sys_seconds> ReadNetworkTime();
 
-/// Reads "yy-MM-dd HH:mm:ss" from the eighth character on. A reply that holds no such time is logged.
+/// Whether the last reading had no answer, which costs nothing to ask. False before the first.
+bool NetworkTimeUnanswered();
+
+/// Reads a line feed, the Modified Julian Day in five digits, a blank, "yy-MM-dd HH:mm:ss" and a blank before further
+/// fields. A reply of another form, or whose day number is not its date's, holds no time, and is logged.
 std::optional<std::chrono::sys_seconds> ParseDaytimeReply(std::string_view reply);
 
 }  // namespace game
