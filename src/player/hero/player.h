@@ -105,7 +105,8 @@ class Player : public PlayerBase {
  private:
   bool MayMove() const;
   void Move();
-  engine::Vec3 AroundCorner(engine::Vec3 way) const;
+  engine::Vec3 AroundCorner(engine::Vec3 way, bool held);
+  bool WasHeld() const;
   void ShowGait();
   void SetPartyShown(bool shown);
   void ForSquad(std::size_t first, void (PlayerBase::*operation)());
@@ -114,6 +115,13 @@ class Player : public PlayerBase {
   engine::Ref<engine::Object> tutorTarget;
   float curSpeed = 0;
   float distance = 0;  // To the body's target, at the last step.
+
+  // What the last step sent him at, for how long, and from where; and the side that he is going round an edge to.
+  engine::Vec3 sent_ = engine::kZero;
+  float sent_for_ = 0;
+  engine::Vec3 step_start_ = engine::kZero;
+  float turn_ = 0;
+  engine::Vec3 turned_for_ = engine::kZero;
 };
 
 /// The hero of the running level, and his body; empty between two levels.
