@@ -1,9 +1,13 @@
+#include "base/boxes/world_box.h"
 #include "base/buildings/building.h"
 #include "base/gates/gate.h"
 #include "base/gates/gate_pieces.h"
 #include "content/levels/outline.h"
 #include "content/templates/base/site.h"
+#include "core/level/layers.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "support/game/game_fixture.h"
@@ -52,6 +56,57 @@ class Maps : public support::GameFixture {
     }
   }
 
+  /// A prop or another building that stands within the hero's width of a square or a pad holds him off it there.
+  static void ExpectNothingCrowdsAPlace() {
+    const std::vector<Collider*> colliders = OnTheMap<Collider>();
+    std::vector<const Collider*> solids;
+    for (const Collider* collider : colliders) {
+      if (!collider->IsTrigger() && collider->Owner().GetLayer() == layers::kDefault && collider->IsActive() &&
+          !collider->Owner().Parent()->Name().starts_with("landscape")) {
+        solids.push_back(collider);
+      }
+    }
+    int places = 0;
+    for (const Collider* zone : colliders) {
+      const Object* place = PlaceOf(*zone);
+      if (!zone->IsTrigger() || zone->Owner().GetLayer() != layers::kZone || !place) continue;
+      ++places;
+      Shape reach = zone->WorldShape();
+      reach.radius = 1.7F;
+      for (const Collider* solid : solids) {
+        if (!IsWithin(solid->Owner(), *place) && !IsWall(solid->Owner()) && Overlap(reach, solid->WorldShape())) {
+          ADD_FAILURE() << place->Name() << "'s " << zone->Owner().Name() << " at " << reach.center.x << ", "
+                        << reach.center.z << " is crowded by " << solid->Owner().Parent()->Name() << " at "
+                        << solid->WorldShape().center.x << ", " << solid->WorldShape().center.z;
+        }
+      }
+    }
+    EXPECT_GT(places, 10);
+  }
+
+  /// The building or box that a zone is part of.
+  static const Object* PlaceOf(const Collider& zone) {
+    for (const Object* object = &zone.Owner(); object; object = object->Parent()) {
+      if (object->Get<Building>() || object->Get<WorldBox>()) return object;
+    }
+    return nullptr;
+  }
+
+  static bool IsWithin(const Object& object, const Object& root) {
+    for (const Object* up = &object; up; up = up->Parent()) {
+      if (up == &root) return true;
+    }
+    return false;
+  }
+
+  /// A door stands in its wall.
+  static bool IsWall(const Object& object) {
+    for (const Object* up = &object; up; up = up->Parent()) {
+      if (up->Name() == "palisade") return true;
+    }
+    return false;
+  }
+
   void GoDown() {
     GameC::Instance->MoveToMine();
     RunFor(7);
@@ -78,6 +133,17 @@ TEST_F(Maps, WithTheGatesOpenEveryPadAndSpawnPointIsInReach) {
   }
   GoDown();
   ExpectAllPadsInReach();
+}
+
+TEST_F(Maps, NoPropOrBuildingHoldsTheHeroOffASquareOrAPad) {
+  PrepareSave([](GameData& saved) {
+    for (auto& gate : saved.FireFance) gate.IsBuild = true;
+  });
+  Boot();
+  RunFor(1);
+  ExpectNothingCrowdsAPlace();
+  GoDown();
+  ExpectNothingCrowdsAPlace();
 }
 
 TEST_F(Maps, SignsStayHiddenUntilTheirFogLifts) {

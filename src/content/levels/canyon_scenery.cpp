@@ -62,7 +62,7 @@ void AddTown(Scenery& scenery) {
   for (const Vec3& at : {Place(14, 14), Place(-15.5F, 52), Place(-14, 72)}) scenery.Put(props::LampPost, at);
   scenery.Dot(props::Barrels, {Place(26, 42), Place(-25, 81)});
   scenery.Dot(farmyard::Pumpkins, {Place(-4.5F, 54), Place(-15, 64), Place(12, 41)});
-  scenery.Dot(nature::Cactus, {Place(-11, 21), Place(12, 33), Place(26, 66)});
+  scenery.Dot(nature::Cactus, {Place(-11, 21), Place(9, 33), Place(26, 66)});
   scenery.Dot(props::Woodpile, {Place(-35, 34)});
   scenery.Dot(Maple, {Place(27, 78), Place(-28, 86)});
   scenery.land.Lay(terrains::FallenLeaves())

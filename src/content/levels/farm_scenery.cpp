@@ -90,7 +90,7 @@ void AddBase(Scenery& scenery) {
   scenery.Overlay(props::Bunting, At(-0.5F, 27));
 
   scenery.Put(props::Well, At(-7.5F, 23));
-  scenery.Put(props::Bench, At(7.5F, 72));
+  scenery.Put(props::Bench, At(7.5F, 67.5F));
   scenery.Put(props::Signpost, At(6.5F, 49.5F));
   for (const Vec3& at : {At(-4.5F, 5), At(-6.5F, 49.5F)}) scenery.Put(props::LampPost, at);
   scenery.Fence(props::Hedge, {At(-15, 82), At(-24, 82)});
@@ -164,7 +164,7 @@ void AddStation(Scenery& scenery) {
   scenery.Put(lineside::Boxcar, At(120.5F, 62), 90);
   scenery.Put(props::Signpost, At(98, 48));
   for (const float north : {8, 48, 76, 96, 116}) scenery.Put(lineside::TelegraphPole, At(118.5F, north));
-  scenery.Dot(lineside::Sleepers, {At(97, 37), At(120, 86), At(105, 113)});
+  scenery.Dot(lineside::Sleepers, {At(97, 37), At(120, 86), At(101, 114)});
   scenery.Dot(lineside::CoalHeap, {At(120, 32), At(105, 97)});
   scenery.Dot(props::Barrels, {At(81, 36)});
   scenery.Dot(props::Crates, {At(120, 104), At(120, 14)});
