@@ -46,6 +46,10 @@ constexpr float kOpenWay = 3;
 /// Sent on, he is held when he gets less than this share of the way: a push within some 15 degrees of head-on.
 constexpr float kHeldShare = 0.25F;
 
+/// Sent on, he stands as still as with the stick at rest when he gets less than this share of the way, for so many steps.
+constexpr float kHeldFastShare = 0.05F;
+constexpr int kHeldFastSteps = 3;
+
 /// How far, in cosine, the stick may swing while he keeps going round the edge that he was turned round.
 constexpr float kSameDrag = 0.985F;
 
@@ -168,7 +172,8 @@ bool Player::MayMove() const {
 }
 
 void Player::Move() {
-  const bool held = WasHeld();
+  const bool held = WasHeld(kHeldShare);
+  held_fast_steps_ = WasHeld(kHeldFastShare) ? held_fast_steps_ + 1 : 0;
   step_start_ = Position();
   sent_ = engine::kZero;
   if (joystick) Direction = {-joystick->Vertical(), 0, joystick->Horizontal()};
@@ -177,6 +182,7 @@ void Player::Move() {
     ShowState(Animator, kStanding);
     CurState = PlayerStateAction::Idle;
     turn_ = 0;
+    held_fast_steps_ = 0;
     return;
   }
 
@@ -189,9 +195,13 @@ void Player::Move() {
   Rb->SetVelocity(sent_);
 }
 
-bool Player::WasHeld() const {
+bool Player::WasHeld(float share) const {
   const float meant = engine::Length(engine::Flat(sent_)) * sent_for_;
-  return meant > 0 && engine::Length(engine::Flat(Position() - step_start_)) < kHeldShare * meant;
+  return meant > 0 && engine::Length(engine::Flat(Position() - step_start_)) < share * meant;
+}
+
+bool Player::StandsStill() const {
+  return CurState == PlayerStateAction::Idle || held_fast_steps_ >= kHeldFastSteps;
 }
 
 // At an angle he slides along whatever he meets with the part of the push that runs along it. Pushed so nearly

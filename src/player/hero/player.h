@@ -90,7 +90,8 @@ class Player : public PlayerBase {
 
   void KillMobsProgress(int /*cost*/) {}
 
-  bool StandsStill() const { return CurState == PlayerStateAction::Idle; }
+  /// With the stick at rest, or pushed against what holds him fast: a player sees him stand, and he pays.
+  bool StandsStill() const;
   float CurrentSpeed() const { return curSpeed; }
 
   /// Takes the hero and his body off the map for a ride, and puts them back on `place`.
@@ -106,7 +107,7 @@ class Player : public PlayerBase {
   bool MayMove() const;
   void Move();
   engine::Vec3 AroundCorner(engine::Vec3 way, bool held);
-  bool WasHeld() const;
+  bool WasHeld(float share) const;
   void ShowGait();
   void SetPartyShown(bool shown);
   void ForSquad(std::size_t first, void (PlayerBase::*operation)());
@@ -122,6 +123,7 @@ class Player : public PlayerBase {
   engine::Vec3 step_start_ = engine::kZero;
   float turn_ = 0;
   engine::Vec3 turned_for_ = engine::kZero;
+  int held_fast_steps_ = 0;
 };
 
 /// The hero of the running level, and his body; empty between two levels.
