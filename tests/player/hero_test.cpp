@@ -157,7 +157,7 @@ TEST_F(HeroInPlay, SlidesRoundTheCornersThatHeClipsAndThroughHisSquad) {
 
 TEST_F(HeroInPlay, WorksTheNodeWithinReach) {
   Open([](Object& root, GameScene&) {
-    AddChoppableTree(root, {0, 0, 3.6F}, Foliage::kGreen, 5);
+    AddChoppableTree(root, {0, 0, 4.4F}, Foliage::kGreen, 5);
     AddGearCar(root, {30, 0, 0}, 0, 2, 3);
   });
   RunFor(3);
@@ -168,11 +168,22 @@ TEST_F(HeroInPlay, WorksTheNodeWithinReach) {
   EXPECT_TRUE(RunUntil([] { return Game().Gear.Value() == 6; }, 6));
 }
 
+TEST_F(HeroInPlay, AmongTreesABodyLengthAwayHeWorksOne) {
+  // Below, beside and above him as the camera draws him, each a body-length clear of him.
+  Open([](Object& root, GameScene&) {
+    for (const Vec3& at : {Vec3(4.2F, 0, 0), Vec3(0, 0, 4.2F), Vec3(0, 0, -4.2F), Vec3(-6.6F, 0, 0)}) {
+      AddChoppableTree(root, Vec3(-40, 0, 0) + at, Foliage::kGreen, 5);
+    }
+  });
+  PutHero({-40, 0, 0});
+  EXPECT_TRUE(RunUntil([] { return Game().Wood.Value() > 0; }, 5));
+}
+
 TEST_F(HeroInPlay, WorksATreeThatHisBodyIsDrawnOver) {
   Open([](Object& root, GameScene&) { AddChoppableTree(root, {-20, 0, 0}, Foliage::kGreen, 5); });
-  PutHero({-20 + 6, 0, 0});
+  PutHero({-20 + 7.2F, 0, 0});
   RunFor(1);
-  EXPECT_FALSE(Body().MinedNode()) << "his head is short of it";
+  EXPECT_FALSE(Body().MinedNode()) << "it is more than a body-length beyond his head";
   PutHero({-20 + 5.2F, 0, 0});
   EXPECT_TRUE(RunUntil([] { return Game().Wood.Value() == 10; }, 5));
 }
