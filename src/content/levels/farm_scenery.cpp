@@ -41,7 +41,7 @@ void AddGlade(Scenery& scenery) {
   scenery.Put(props::Tent, At(-8.5F, -65), -35);
   scenery.Campfire(At(-4.6F, -69));
   scenery.Put(props::FallenLog, At(-6.5F, -72), 20);
-  scenery.Put(farmyard::Cart, At(7, -63), 25);
+  scenery.Put(farmyard::Cart, At(7.5F, -64.5F), 25);
   scenery.Put(props::LampPost, At(-4.5F, -54.5F));
   scenery.Fence(props::RailFence, {At(4, -54), At(5.5F, -58), At(11, -59)});
   scenery.land.Lay(terrains::Pond()).Lane({At(8.5F, -70.5F), At(11, -69.5F)}, 6.5F);
@@ -137,7 +137,7 @@ void AddNorthField(Scenery& scenery) {
   scenery.Put(farmyard::Scarecrow, At(-8, 109));
   scenery.Put(farmyard::Haystack, At(12, 129));
   scenery.Put(farmyard::HayBales, At(-12, 127), -15);
-  scenery.Put(farmyard::Cart, At(17, 113), -20);
+  scenery.Put(farmyard::Cart, At(18.5F, 113), -20);
   scenery.Fence(props::RailFence, {At(6, 114), At(13, 114)});
   scenery.Dot(Rock, {At(-32, 114), At(33, 116)});
 
