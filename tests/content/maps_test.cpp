@@ -84,6 +84,35 @@ class Maps : public support::GameFixture {
     EXPECT_GT(places, 10);
   }
 
+  /// Two props, or a prop and a building, that stand apart by less than the hero's width make a way that looks open
+  /// and holds him. Those that touch, or nearly, show that it is shut.
+  static void ExpectNoGapTooNarrowForTheHero() {
+    constexpr float kTouching = 0.2F;
+    constexpr float kHisWidth = 1.7F;
+    std::vector<const Collider*> solids;
+    for (const Collider* collider : OnTheMap<Collider>()) {
+      if (!collider->IsTrigger() && collider->Owner().GetLayer() == layers::kDefault && collider->IsActive() &&
+          collider->Owner().Parent()->Name() != "landscape") {
+        solids.push_back(collider);
+      }
+    }
+    const auto is_prop = [](const Collider& collider) { return collider.Owner().Parent()->Name() == "scenery"; };
+    for (const Collider* prop : solids) {
+      if (!is_prop(*prop)) continue;
+      for (const Collider* other : solids) {
+        if (other == prop || (is_prop(*other) && other < prop)) continue;
+        Shape near = prop->WorldShape();
+        near.radius += kTouching;
+        Shape far = near;
+        far.radius += kHisWidth - kTouching;
+        if (!Overlap(near, other->WorldShape()) && Overlap(far, other->WorldShape())) {
+          ADD_FAILURE() << "a prop at " << near.center.x << ", " << near.center.z << " and " << other->Owner().Parent()->Name()
+                        << " at " << other->WorldShape().center.x << ", " << other->WorldShape().center.z;
+        }
+      }
+    }
+  }
+
   /// The building or box that a zone is part of.
   static const Object* PlaceOf(const Collider& zone) {
     for (const Object* object = &zone.Owner(); object; object = object->Parent()) {
@@ -144,6 +173,17 @@ TEST_F(Maps, NoPropOrBuildingHoldsTheHeroOffASquareOrAPad) {
   ExpectNothingCrowdsAPlace();
   GoDown();
   ExpectNothingCrowdsAPlace();
+}
+
+TEST_F(Maps, NoTwoPropsLeaveAGapThatLooksOpenAndHoldsTheHero) {
+  PrepareSave([](GameData& saved) {
+    for (auto& gate : saved.FireFance) gate.IsBuild = true;
+  });
+  Boot();
+  RunFor(1);
+  ExpectNoGapTooNarrowForTheHero();
+  GoDown();
+  ExpectNoGapTooNarrowForTheHero();
 }
 
 TEST_F(Maps, SignsStayHiddenUntilTheirFogLifts) {
