@@ -106,8 +106,9 @@ class Maps : public support::GameFixture {
         Shape far = near;
         far.radius += kHisWidth - kTouching;
         if (!Overlap(near, other->WorldShape()) && Overlap(far, other->WorldShape())) {
-          ADD_FAILURE() << "a prop at " << near.center.x << ", " << near.center.z << " and " << other->Owner().Parent()->Name()
-                        << " at " << other->WorldShape().center.x << ", " << other->WorldShape().center.z;
+          ADD_FAILURE() << "a prop at " << near.center.x << ", " << near.center.z << " and "
+                        << other->Owner().Parent()->Name() << " at " << other->WorldShape().center.x << ", "
+                        << other->WorldShape().center.z;
         }
       }
     }

@@ -51,8 +51,8 @@ TEST_F(HeroInPlay, SlidesAlongWhateverHePushesIntoAtAnAngle) {
     float reach;  // From there to the ends of the face.
   };
   const Obstacle obstacles[] = {
-      {"fence", -60, 10}, {"planter", -30, 2.5F}, {"bench", 0, 2},
-      {"building", 30, 3}, {"vehicle", 60, 2.5F}, {"rock", -85, 0.6F},
+      {"fence", -60, 10},  {"planter", -30, 2.5F}, {"bench", 0, 2},
+      {"building", 30, 3}, {"vehicle", 60, 2.5F},  {"rock", -85, 0.6F},
   };
   Open([](Object& root, GameScene&) {
     AddPalisade(root, {-10.5F, 0, -70}, {-10.5F, 0, -50});

@@ -27,10 +27,10 @@ struct PaymentOrder {
 
 /// What a payment is made from, and how each chunk flies.
 struct Purse {
-  StoredValue<int>* stock = nullptr;             // Null for a kind that nobody keeps: nothing is paid.
-  engine::Template<Coin> token;                  // Empty for a kind that is paid without one.
-  engine::Ref<engine::Object> thrower;           // Where each token starts.
-  std::function<engine::Object&()> landing;      // Where each token goes.
+  StoredValue<int>* stock = nullptr;         // Null for a kind that nobody keeps: nothing is paid.
+  engine::Template<Coin> token;              // Empty for a kind that is paid without one.
+  engine::Ref<engine::Object> thrower;       // Where each token starts.
+  std::function<engine::Object&()> landing;  // Where each token goes.
 };
 
 /// Pays out of the purse into the order while it is open: each time the hero stands still, one chunk toward what is

@@ -46,7 +46,7 @@ constexpr float kOpenWay = 3;
 /// Sent on, he is held when he gets less than this share of the way: a push within some 15 degrees of head-on.
 constexpr float kHeldShare = 0.25F;
 
-/// Sent on, he stands as still as with the stick at rest when he gets less than this share of the way, for so many steps.
+/// Held fast, as still as with the stick at rest: less than this share of the way, for so many steps in a row.
 constexpr float kHeldFastShare = 0.05F;
 constexpr int kHeldFastSteps = 3;
 
@@ -200,9 +200,7 @@ bool Player::WasHeld(float share) const {
   return meant > 0 && engine::Length(engine::Flat(Position() - step_start_)) < share * meant;
 }
 
-bool Player::StandsStill() const {
-  return CurState == PlayerStateAction::Idle || held_fast_steps_ >= kHeldFastSteps;
-}
+bool Player::StandsStill() const { return CurState == PlayerStateAction::Idle || held_fast_steps_ >= kHeldFastSteps; }
 
 // At an angle he slides along whatever he meets with the part of the push that runs along it. Pushed so nearly
 // head-on that this holds him, he goes on round an edge that part of him clears, as a thumb expects, and keeps on
