@@ -13,6 +13,7 @@
 #include "base/pickups/coin.h"
 #include "content/templates/actors/workers.h"
 #include "content/templates/base/farms.h"
+#include "content/templates/base/fittings.h"
 #include "content/templates/base/homes.h"
 #include "content/templates/base/railway.h"
 #include "content/templates/base/sawmill.h"
@@ -319,6 +320,22 @@ TEST_F(BuildingTest, ASquareAndAPadTakeTheHeroWhereverHeIsDrawnOnThem) {
   ReleaseStick();
   Step(3);
   EXPECT_LT(Game().Coins.Value(), before);
+}
+
+TEST_F(BuildingTest, HeldOnASquareByWhatHePushesIntoHePaysAsIfHeStood) {
+  PrepareSave([](GameData& game) { game.Coins.Edit() = 1000; });
+  BootBare([](Object& root, GameScene&) {
+    const HealShop& shop = AddHealShop(root, {{-15, 0, 0}, 0, 2, 500, ResoursesType::Money});
+    // A bench along the near edge of its square.
+    AddSolid(root.AddChild("bench", shop.SetResourses->Position() + Vec3(2.6F, 0, 0)), {1.2F, 1, 4});
+  });
+  const Vec3 square = The<HealShop>().SetResourses->Position();
+  PutHero(square + Vec3(9, 0, 0));
+  PushStick({-1, 0, 0});
+  RunFor(1);
+  EXPECT_NEAR(Hero().Position().x, square.x + 4.0F, 0.2F) << "the bench holds him with his body over the square";
+  EXPECT_LT(Game().Coins.Value(), 1000);
+  ReleaseStick();
 }
 
 TEST_F(BuildingTest, AShopScreenOpenedOnCompletionClosesAsHeWalksAway) {

@@ -1,9 +1,13 @@
+#include "base/boxes/world_box.h"
 #include "base/buildings/building.h"
 #include "base/gates/gate.h"
 #include "base/gates/gate_pieces.h"
 #include "content/levels/outline.h"
 #include "content/templates/base/site.h"
+#include "core/level/layers.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "support/game/game_fixture.h"
@@ -52,6 +56,87 @@ class Maps : public support::GameFixture {
     }
   }
 
+  /// A prop or another building that stands within the hero's width of a square or a pad holds him off it there.
+  static void ExpectNothingCrowdsAPlace() {
+    const std::vector<Collider*> colliders = OnTheMap<Collider>();
+    std::vector<const Collider*> solids;
+    for (const Collider* collider : colliders) {
+      if (!collider->IsTrigger() && collider->Owner().GetLayer() == layers::kDefault && collider->IsActive() &&
+          !collider->Owner().Parent()->Name().starts_with("landscape")) {
+        solids.push_back(collider);
+      }
+    }
+    int places = 0;
+    for (const Collider* zone : colliders) {
+      const Object* place = PlaceOf(*zone);
+      if (!zone->IsTrigger() || zone->Owner().GetLayer() != layers::kZone || !place) continue;
+      ++places;
+      Shape reach = zone->WorldShape();
+      reach.radius = 1.7F;
+      for (const Collider* solid : solids) {
+        if (!IsWithin(solid->Owner(), *place) && !IsWall(solid->Owner()) && Overlap(reach, solid->WorldShape())) {
+          ADD_FAILURE() << place->Name() << "'s " << zone->Owner().Name() << " at " << reach.center.x << ", "
+                        << reach.center.z << " is crowded by " << solid->Owner().Parent()->Name() << " at "
+                        << solid->WorldShape().center.x << ", " << solid->WorldShape().center.z;
+        }
+      }
+    }
+    EXPECT_GT(places, 10);
+  }
+
+  /// Two props, or a prop and a building, that stand apart by less than the hero's width make a way that looks open
+  /// and holds him. Those that touch, or nearly, show that it is shut.
+  static void ExpectNoGapTooNarrowForTheHero() {
+    constexpr float kTouching = 0.2F;
+    constexpr float kHisWidth = 1.7F;
+    std::vector<const Collider*> solids;
+    for (const Collider* collider : OnTheMap<Collider>()) {
+      if (!collider->IsTrigger() && collider->Owner().GetLayer() == layers::kDefault && collider->IsActive() &&
+          collider->Owner().Parent()->Name() != "landscape") {
+        solids.push_back(collider);
+      }
+    }
+    const auto is_prop = [](const Collider& collider) { return collider.Owner().Parent()->Name() == "scenery"; };
+    for (const Collider* prop : solids) {
+      if (!is_prop(*prop)) continue;
+      for (const Collider* other : solids) {
+        if (other == prop || (is_prop(*other) && other < prop)) continue;
+        Shape near = prop->WorldShape();
+        near.radius += kTouching;
+        Shape far = near;
+        far.radius += kHisWidth - kTouching;
+        if (!Overlap(near, other->WorldShape()) && Overlap(far, other->WorldShape())) {
+          ADD_FAILURE() << "a prop at " << near.center.x << ", " << near.center.z << " and "
+                        << other->Owner().Parent()->Name() << " at " << other->WorldShape().center.x << ", "
+                        << other->WorldShape().center.z;
+        }
+      }
+    }
+  }
+
+  /// The building or box that a zone is part of.
+  static const Object* PlaceOf(const Collider& zone) {
+    for (const Object* object = &zone.Owner(); object; object = object->Parent()) {
+      if (object->Get<Building>() || object->Get<WorldBox>()) return object;
+    }
+    return nullptr;
+  }
+
+  static bool IsWithin(const Object& object, const Object& root) {
+    for (const Object* up = &object; up; up = up->Parent()) {
+      if (up == &root) return true;
+    }
+    return false;
+  }
+
+  /// A door stands in its wall.
+  static bool IsWall(const Object& object) {
+    for (const Object* up = &object; up; up = up->Parent()) {
+      if (up->Name() == "palisade") return true;
+    }
+    return false;
+  }
+
   void GoDown() {
     GameC::Instance->MoveToMine();
     RunFor(7);
@@ -78,6 +163,28 @@ TEST_F(Maps, WithTheGatesOpenEveryPadAndSpawnPointIsInReach) {
   }
   GoDown();
   ExpectAllPadsInReach();
+}
+
+TEST_F(Maps, NoPropOrBuildingHoldsTheHeroOffASquareOrAPad) {
+  PrepareSave([](GameData& saved) {
+    for (auto& gate : saved.FireFance) gate.IsBuild = true;
+  });
+  Boot();
+  RunFor(1);
+  ExpectNothingCrowdsAPlace();
+  GoDown();
+  ExpectNothingCrowdsAPlace();
+}
+
+TEST_F(Maps, NoTwoPropsLeaveAGapThatLooksOpenAndHoldsTheHero) {
+  PrepareSave([](GameData& saved) {
+    for (auto& gate : saved.FireFance) gate.IsBuild = true;
+  });
+  Boot();
+  RunFor(1);
+  ExpectNoGapTooNarrowForTheHero();
+  GoDown();
+  ExpectNoGapTooNarrowForTheHero();
 }
 
 TEST_F(Maps, SignsStayHiddenUntilTheirFogLifts) {

@@ -42,6 +42,46 @@ TEST_F(HeroInPlay, SlidesAlongAFence) {
   EXPECT_GT(Hero().Position().z, 15);
 }
 
+// Each obstacle lies across his way north with its face at x = -10, and he stands half against one end of it and is
+// pushed at an angle toward the other: he goes along it with the part of the push that runs along it.
+TEST_F(HeroInPlay, SlidesAlongWhateverHePushesIntoAtAnAngle) {
+  struct Obstacle {
+    const char* kind;
+    float lane;   // The middle of its face, in z.
+    float reach;  // From there to the ends of the face.
+  };
+  const Obstacle obstacles[] = {
+      {"fence", -60, 10},  {"planter", -30, 2.5F}, {"bench", 0, 2},
+      {"building", 30, 3}, {"vehicle", 60, 2.5F},  {"rock", -85, 0.6F},
+  };
+  Open([](Object& root, GameScene&) {
+    AddPalisade(root, {-10.5F, 0, -70}, {-10.5F, 0, -50});
+    AddSolid(root.AddChild("planter", {-11.2F, 0, -30}), {2.4F, 0.8F, 5});
+    AddSolid(root.AddChild("bench", {-10.6F, 0, 0}), {1.2F, 1, 4});
+    AddSolid(root.AddChild("building", {-13, 0, 30}), {6, 4, 6});
+    AddGearCar(root, {-11.3F, 0, 60}, 0);
+    root.AddChild("rock", {-12, 2, -85}).Add<engine::CapsuleCollider>(2.0F, 8.0F);
+  });
+  const float speed = Hero().CurrentSpeed();
+  for (const Obstacle& obstacle : obstacles) {
+    for (const float lean : {20.0F, 45.0F, 70.0F}) {
+      for (const float toward : {1.0F, -1.0F}) {
+        SCOPED_TRACE(testing::Message() << obstacle.kind << " at " << lean * toward << " degrees");
+        PutHero({-9.15F, 0, obstacle.lane - toward * obstacle.reach});
+        Step(2);
+        const Vec3 from = Hero().Position();
+        PushStick({-std::cos(Radians(lean)), 0, toward * std::sin(Radians(lean))});
+        RunFor(1);
+        // Going round a rock, or past an end, is as good.
+        const float past = 2 * obstacle.reach + 0.8F;
+        EXPECT_GT(toward * (Hero().Position().z - from.z), std::min(past, 0.8F * speed * std::sin(Radians(lean))));
+        ReleaseStick();
+        Step(2);
+      }
+    }
+  }
+}
+
 TEST_F(HeroInPlay, EveryGunKillsNearAndFarAndAfflictsAsItShould) {
   Open([](Object&, GameScene&) {
     for (auto& weapon : Game().weaponCharacteristics) weapon.Grade = 1;
@@ -117,7 +157,7 @@ TEST_F(HeroInPlay, SlidesRoundTheCornersThatHeClipsAndThroughHisSquad) {
 
 TEST_F(HeroInPlay, WorksTheNodeWithinReach) {
   Open([](Object& root, GameScene&) {
-    AddChoppableTree(root, {0, 0, 3.6F}, Foliage::kGreen, 5);
+    AddChoppableTree(root, {0, 0, 4.4F}, Foliage::kGreen, 5);
     AddGearCar(root, {30, 0, 0}, 0, 2, 3);
   });
   RunFor(3);
@@ -128,11 +168,22 @@ TEST_F(HeroInPlay, WorksTheNodeWithinReach) {
   EXPECT_TRUE(RunUntil([] { return Game().Gear.Value() == 6; }, 6));
 }
 
+TEST_F(HeroInPlay, AmongTreesABodyLengthAwayHeWorksOne) {
+  // Below, beside and above him as the camera draws him, each a body-length clear of him.
+  Open([](Object& root, GameScene&) {
+    for (const Vec3& at : {Vec3(4.2F, 0, 0), Vec3(0, 0, 4.2F), Vec3(0, 0, -4.2F), Vec3(-6.6F, 0, 0)}) {
+      AddChoppableTree(root, Vec3(-40, 0, 0) + at, Foliage::kGreen, 5);
+    }
+  });
+  PutHero({-40, 0, 0});
+  EXPECT_TRUE(RunUntil([] { return Game().Wood.Value() > 0; }, 5));
+}
+
 TEST_F(HeroInPlay, WorksATreeThatHisBodyIsDrawnOver) {
   Open([](Object& root, GameScene&) { AddChoppableTree(root, {-20, 0, 0}, Foliage::kGreen, 5); });
-  PutHero({-20 + 6, 0, 0});
+  PutHero({-20 + 7.2F, 0, 0});
   RunFor(1);
-  EXPECT_FALSE(Body().MinedNode()) << "his head is short of it";
+  EXPECT_FALSE(Body().MinedNode()) << "it is more than a body-length beyond his head";
   PutHero({-20 + 5.2F, 0, 0});
   EXPECT_TRUE(RunUntil([] { return Game().Wood.Value() == 10; }, 5));
 }

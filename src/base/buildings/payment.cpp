@@ -14,19 +14,27 @@ int PaymentChunk(int need, int stock) {
   return stock > 0 ? 1 : 0;
 }
 
-engine::Routine PayBoards(engine::Ref<Player> payer, engine::Template<Coin> token, engine::Ref<engine::Object> point,
-                          BoardOrder order) {
-  StoredValue<int>& stock = SLS::Data().Game.Board;
+engine::Routine Pay(engine::Ref<Player> payer, Purse purse, PaymentOrder order) {
   while (order.open()) {
     if (payer->StandsStill()) {
-      const int chunk = PaymentChunk(order.missing(), stock.Value());
+      const int chunk = purse.stock ? PaymentChunk(order.missing(), purse.stock->Value()) : 0;
       if (chunk == 0) co_return;
-      stock.Add(-chunk);
-      ThrowToken(token, payer->Position(), *point);
+      purse.stock->Add(-chunk);
+      ThrowToken(purse.token, purse.thrower->Position(), purse.landing());
       order.receive(chunk);
     }
     co_await engine::Seconds{kPaymentInterval};
   }
+}
+
+engine::Routine PayBoards(engine::Ref<Player> payer, engine::Template<Coin> token, engine::Ref<engine::Object> point,
+                          PaymentOrder order) {
+  return Pay(payer,
+             {.stock = &SLS::Data().Game.Board,
+              .token = std::move(token),
+              .thrower = payer->Owner(),
+              .landing = [point]() -> engine::Object& { return *point; }},
+             std::move(order));
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ void AddStation(Scenery& scenery) {
   scenery.Put(frontier::Wagon, Place(23, 3), 30);
   scenery.Overlay(frontier::RockArch, Place(kPlatformEast, -26));
   scenery.land.bare.Lane({Place(kPlatformEast - 7, -26), Place(kPlatformEast + 7, -26)}, 3);
-  scenery.Dot(props::Crates, {Place(38, 21)});
+  scenery.Dot(props::Crates, {Place(36.5F, 19)});
   scenery.Dot(nature::Cactus, {Place(33, 1), Place(43, -5)});
   scenery.land.Lay(terrains::FallenLeaves()).Lane({Place(24, -3), Place(40, -4)}, 8);
 }
@@ -51,7 +51,7 @@ void AddTown(Scenery& scenery) {
   scenery.land.Lay(terrains::Sandstone()).Disc(Place(-10, 46), 6.5F);
   scenery.Put(frontier::Saloon, Place(-21.5F, 68.5F));
   scenery.Put(frontier::Bank, Place(7, 85));
-  scenery.Put(frontier::Store, Place(15, 85));
+  scenery.Put(frontier::Store, Place(16.5F, 85));
   scenery.Put(frontier::Store, Place(-45, 73), -15);
   scenery.Put(frontier::Bank, Place(31, 48), 30);
   scenery.Put(props::Well, Place(-3.5F, 38));
@@ -62,7 +62,7 @@ void AddTown(Scenery& scenery) {
   for (const Vec3& at : {Place(14, 14), Place(-15.5F, 52), Place(-14, 72)}) scenery.Put(props::LampPost, at);
   scenery.Dot(props::Barrels, {Place(26, 42), Place(-25, 81)});
   scenery.Dot(farmyard::Pumpkins, {Place(-4.5F, 54), Place(-15, 64), Place(12, 41)});
-  scenery.Dot(nature::Cactus, {Place(-11, 21), Place(12, 33), Place(26, 66)});
+  scenery.Dot(nature::Cactus, {Place(-11, 21), Place(9, 33), Place(26, 66)});
   scenery.Dot(props::Woodpile, {Place(-35, 34)});
   scenery.Dot(Maple, {Place(27, 78), Place(-28, 86)});
   scenery.land.Lay(terrains::FallenLeaves())
@@ -97,7 +97,7 @@ void AddOasis(Scenery& scenery) {
       .Lane({Place(-110, 23), Place(-102, 16), Place(-86, 16), Place(-78, 26)}, 10);
   scenery.Dot(frontier::Palm, {Place(-107, 43), Place(-100, 46), Place(-91, 42.5F), Place(-81, 39), Place(-109, 35)});
   scenery.Put(props::Tent, Place(-75, 36), 30);
-  scenery.Campfire(Place(-79, 33));
+  scenery.Campfire(Place(-80.5F, 31.5F));
   scenery.Put(props::WaterTower, Place(-116, 64));
   scenery.Put(frontier::Store, Place(-107, 75));
   scenery.Field(terrains::Pumpkins(), Place(-90, 58), Place(-84, 72));
@@ -127,7 +127,7 @@ void AddMineHead(Scenery& scenery) {
   scenery.Put(frontier::Derrick, Place(35, 124));
   scenery.Put(props::LampPost, Place(49, 121));
   scenery.Dot(diggings::OreHeap, {Place(58, 107), Place(40, 127)});
-  scenery.Dot(lineside::CoalHeap, {Place(52, 104), Place(54, 139)});
+  scenery.Dot(lineside::CoalHeap, {Place(52, 104), Place(51, 135)});
   scenery.Dot(diggings::PowderKegs, {Place(52, 112)});
   scenery.Dot(lineside::Sleepers, {Place(61, 113)});
   scenery.Dot(nature::Cactus, {Place(35, 108), Place(69, 116)});

@@ -40,8 +40,8 @@ void LayRoads(Scenery& scenery) {
 void AddGlade(Scenery& scenery) {
   scenery.Put(props::Tent, At(-8.5F, -65), -35);
   scenery.Campfire(At(-4.6F, -69));
-  scenery.Put(props::FallenLog, At(-6.5F, -72), 20);
-  scenery.Put(farmyard::Cart, At(7, -63), 25);
+  scenery.Put(props::FallenLog, At(-7.5F, -74), 20);
+  scenery.Put(farmyard::Cart, At(7.5F, -64.5F), 25);
   scenery.Put(props::LampPost, At(-4.5F, -54.5F));
   scenery.Fence(props::RailFence, {At(4, -54), At(5.5F, -58), At(11, -59)});
   scenery.land.Lay(terrains::Pond()).Lane({At(8.5F, -70.5F), At(11, -69.5F)}, 6.5F);
@@ -51,13 +51,13 @@ void AddGlade(Scenery& scenery) {
 
 void AddForecourt(Scenery& scenery) {
   scenery.Put(farmyard::Barn, At(25, -20));
-  scenery.Put(farmyard::Silo, At(31.5F, -17));
+  scenery.Put(farmyard::Silo, At(30.6F, -17));
   scenery.Put(farmyard::Cottage, At(-26, -15));
   scenery.Put(farmyard::Haystack, At(22, -40));
   scenery.Put(farmyard::Tractor, At(24, -28), 15);
   scenery.Put(farmyard::Scarecrow, At(-10, -39));
   scenery.Put(props::Signpost, At(-3.5F, -27.5F));
-  scenery.Dot(props::Barrels, {At(6.5F, -17.5F)});
+  scenery.Dot(props::Barrels, {At(7.5F, -17.5F)});
   scenery.Dot(props::Crates, {At(-22, -41)});
   scenery.Dot(haunts::DeadTree, {At(-24, -24), At(-7, -17)});
   scenery.Field(terrains::Pumpkins(), At(-18, -44), At(-4, -36));
@@ -90,13 +90,13 @@ void AddBase(Scenery& scenery) {
   scenery.Overlay(props::Bunting, At(-0.5F, 27));
 
   scenery.Put(props::Well, At(-7.5F, 23));
-  scenery.Put(props::Bench, At(7.5F, 72));
+  scenery.Put(props::Bench, At(7.5F, 67.5F));
   scenery.Put(props::Signpost, At(6.5F, 49.5F));
   for (const Vec3& at : {At(-4.5F, 5), At(-6.5F, 49.5F)}) scenery.Put(props::LampPost, at);
-  scenery.Fence(props::Hedge, {At(-15, 82), At(-24, 82)});
-  scenery.Fence(props::Hedge, {At(13, 82), At(22, 82)});
+  scenery.Fence(props::Hedge, {At(-15, 83.2F), At(-24, 83.2F)});
+  scenery.Fence(props::Hedge, {At(13, 83.2F), At(22, 83.2F)});
   scenery.Dot(props::Barrels, {At(36, 6), At(-37, 66)});
-  scenery.Dot(props::Crates, {At(25, 81), At(35, 36)});
+  scenery.Dot(props::Crates, {At(27, 78.5F), At(35, 36)});
   scenery.Dot(props::Woodpile, {At(-29, 38), At(-9, 5)});
   scenery.Dot(junk::Tyres, {At(28, 5)});
   scenery.Dot(junk::Drums, {At(16, 3.5F)});
@@ -137,7 +137,7 @@ void AddNorthField(Scenery& scenery) {
   scenery.Put(farmyard::Scarecrow, At(-8, 109));
   scenery.Put(farmyard::Haystack, At(12, 129));
   scenery.Put(farmyard::HayBales, At(-12, 127), -15);
-  scenery.Put(farmyard::Cart, At(17, 113), -20);
+  scenery.Put(farmyard::Cart, At(18.5F, 113), -20);
   scenery.Fence(props::RailFence, {At(6, 114), At(13, 114)});
   scenery.Dot(Rock, {At(-32, 114), At(33, 116)});
 
@@ -164,7 +164,7 @@ void AddStation(Scenery& scenery) {
   scenery.Put(lineside::Boxcar, At(120.5F, 62), 90);
   scenery.Put(props::Signpost, At(98, 48));
   for (const float north : {8, 48, 76, 96, 116}) scenery.Put(lineside::TelegraphPole, At(118.5F, north));
-  scenery.Dot(lineside::Sleepers, {At(97, 37), At(120, 86), At(105, 113)});
+  scenery.Dot(lineside::Sleepers, {At(97, 37), At(120, 86), At(101, 114)});
   scenery.Dot(lineside::CoalHeap, {At(120, 32), At(105, 97)});
   scenery.Dot(props::Barrels, {At(81, 36)});
   scenery.Dot(props::Crates, {At(120, 104), At(120, 14)});
@@ -184,7 +184,7 @@ void AddMeadow(Scenery& scenery) {
   scenery.Overlay(farmyard::Jetty, At(-115, 22), 10);
   scenery.Windmill(At(-88, 22));
   scenery.Put(farmyard::Barn, At(-85, 74));
-  scenery.Put(farmyard::Silo, At(-78, 76));
+  scenery.Put(farmyard::Silo, At(-79.4F, 76));
   scenery.Put(farmyard::Coop, At(-126, 55), -20);
   scenery.Put(farmyard::Scarecrow, At(-96, 70));
   scenery.Put(props::Signpost, At(-100, 48));
@@ -209,7 +209,7 @@ void AddPasture(Scenery& scenery) {
   scenery.Fence(props::RailFence, {At(-97, 107), At(-96, 118), At(-89, 119)});
   scenery.Fence(props::StoneWall, {At(-99, 94), At(-88, 94)});
   scenery.Dot(farmyard::DozingSheep,
-              {At(-93, 114), At(-92, 122.5F), At(-111, 119), At(-115, 121), At(-97, 139), At(-127, 115)});
+              {At(-93, 114), At(-92, 122.5F), At(-112.5F, 119), At(-118, 123), At(-97, 139), At(-127, 115)});
   scenery.Dot(farmyard::Haystack, {At(-127, 98), At(-96, 127)});
   scenery.Dot(farmyard::HayBales, {At(-113, 94), At(-77, 110)});
   scenery.Dot(farmyard::Trough, {At(-119, 116), At(-84, 117)});
@@ -224,8 +224,8 @@ void AddScrapyard(Scenery& scenery) {
   scenery.Fence(junk::SheetFence, {At(-98, 199), At(-80, 198)});
   scenery.Fence(junk::SheetFence, {At(-118, 158), At(-108, 158)});
   scenery.Put(junk::Crane, At(-107, 198));
-  scenery.Put(junk::Bus, At(-89, 194.5F), -8);
-  scenery.Dot(junk::Heap, {At(-102, 184), At(-125, 175), At(-80, 172), At(-115, 194), At(-79, 190)});
+  scenery.Put(junk::Bus, At(-89, 193), -8);
+  scenery.Dot(junk::Heap, {At(-102, 184), At(-125, 175), At(-80, 172), At(-117, 191), At(-77.5F, 188.5F)});
   scenery.Dot(junk::Tyres, {At(-109, 164), At(-97, 175), At(-124, 163)});
   scenery.Dot(junk::Drums, {At(-98, 160), At(-111, 171.5F), At(-124, 185)});
 }

@@ -39,7 +39,7 @@ void AddHall(Scenery& scenery) {
   scenery.Field(terrains::Boardwalk(), At(-6, -2), At(2, 8));
   scenery.Put(lineside::BufferStop, At(kRailEast, -3.5F), 0, 0.8F);
   scenery.Shine(At(-10, 15), kLamplight, 9);
-  AddLamp(scenery, At(-4.5F, 21));
+  AddLamp(scenery, At(-3, 21));
   AddLamp(scenery, At(8, 5));
   AddLamp(scenery, At(-8, -4));
   AddGlowing(scenery, diggings::Shoring, kLampGlow, 1, {At(13, 25), At(-18, 23)});
@@ -79,7 +79,7 @@ void AddGrotto(Scenery& scenery) {
   AddGlowing(scenery, PinkToadstool, kPink, 1.6F, {place(-11, 31), place(9, 52), place(-23, 11), place(8, 11)});
   AddGlowing(scenery, GreenToadstool, kGlowworm, 1.2F,
              {place(5, 26), place(4.5F, 46), place(-10, 11), place(-28, 50), place(-9.5F, 51)});
-  scenery.Dot(BlueToadstool, {place(7.5F, 27), place(-13.5F, 32.5F), place(12, 53), place(-25, 13)}, 0.8F);
+  scenery.Dot(BlueToadstool, {place(7.5F, 27), place(-13.5F, 32.5F), place(12, 53), place(-26.5F, 14.5F)}, 0.8F);
 }
 
 void AddGeode(Scenery& scenery) {

@@ -16,6 +16,10 @@ engine::Vec3 Footprint::NearestCovered(engine::Vec3 feet, engine::Vec3 point) {
   return {std::clamp(point.x, feet.x - kTouchDepth, feet.x), feet.y, feet.z};
 }
 
+float Footprint::DistanceFromBody(engine::Vec3 feet, engine::Vec3 point) {
+  return std::max(0.0F, engine::Distance(NearestCovered(feet, point), point) - kHalfWidth);
+}
+
 void Footprint::WhenEntered(engine::Collider& other) {
   if (body) body->StepOn(other.Owner());
 }

@@ -21,6 +21,8 @@ class Footprint final : public engine::Component {
   static constexpr float kDrawnDepth = 3.2F;
   /// How far along -x his body reaches as drawn against what stands up from the ground, as a tree does.
   static constexpr float kTouchDepth = 2.4F;
+  /// Half his width as drawn.
+  static constexpr float kHalfWidth = 0.8F;
 
   engine::Ref<PlayerBody> body;
 
@@ -29,6 +31,9 @@ class Footprint final : public engine::Component {
 
   /// The point of the ground that he is drawn touching nearest to `point`.
   static engine::Vec3 NearestCovered(engine::Vec3 feet, engine::Vec3 point);
+
+  /// How far `point` is from the outline of his body as drawn: 0 where he covers it.
+  static float DistanceFromBody(engine::Vec3 feet, engine::Vec3 point);
 
  private:
   void WhenEntered(engine::Collider& other) override;

@@ -1,7 +1,5 @@
 #include "player/hero/payer.h"
 
-#include <vector>
-
 #include "base/buildings/building.h"
 #include "base/buildings/payment.h"
 #include "base/buildings/set_resourses.h"
@@ -49,14 +47,15 @@ void Payer::StartUnloading(SawMill& sawMill) {
 }
 
 Routine Payer::SetResourses(Ref<game::SetResourses> resourses) {
-  while (resourses && resourses->NeedToBuild() > 0) {
-    if (body_.player->StandsStill()) {
-      const int chunk = Spend(resourses->Type, resourses->NeedToBuild(), resourses->AddResoursPoint);
-      if (chunk == 0) co_return;
-      resourses->Building(chunk);
-    }
-    co_await engine::Seconds{kPaymentInterval};
-  }
+  const ResoursesType type = resourses->Type;
+  return Pay(body_.player,
+             {.stock = type == ResoursesType::None ? nullptr : &SLS::Data().Game.Stock(type),
+              .token = Token(type),
+              .thrower = body_.Owner(),
+              .landing = [resourses]() -> Object& { return *Chance().Pick(resourses->AddResoursPoint); }},
+             {.open = [resourses] { return resourses && resourses->NeedToBuild() > 0; },
+              .missing = [resourses] { return resourses->NeedToBuild(); },
+              .receive = [resourses](int chunk) { resourses->Building(chunk); }});
 }
 
 Routine Payer::AddRepair(Ref<Building> transformator) {
@@ -73,16 +72,6 @@ Routine Payer::SetWood(Ref<SawMill> sawMill) {
     co_await engine::Seconds{kPaymentInterval};
   }
   sawMill->FinishRes();
-}
-
-int Payer::Spend(ResoursesType type, int need, const std::vector<Ref<Object>>& points) const {
-  if (type == ResoursesType::None) return 0;
-  StoredValue<int>& stock = SLS::Data().Game.Stock(type);
-  const int chunk = PaymentChunk(need, stock.Value());
-  if (chunk == 0) return 0;
-  stock.Add(-chunk);
-  ThrowToken(Token(type), body_.Position(), *Chance().Pick(points));
-  return chunk;
 }
 
 engine::Template<Coin> Payer::Token(ResoursesType type) const {

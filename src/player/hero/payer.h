@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/save/resourses_type.h"
 #include "engine/scene/template.h"
 
@@ -38,8 +36,6 @@ class Payer {
   engine::Routine AddRepair(engine::Ref<Building> transformator);
   engine::Routine SetWood(engine::Ref<SawMill> sawMill);
 
-  /// Takes one chunk toward `need` and throws its token at one of the points. Returns 0 when the stock is empty.
-  int Spend(ResoursesType type, int need, const std::vector<engine::Ref<engine::Object>>& points) const;
   engine::Template<Coin> Token(ResoursesType type) const;
 
   PlayerBody& body_;

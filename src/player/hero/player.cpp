@@ -43,6 +43,16 @@ constexpr float kHalfWidth = 0.8F;
 constexpr float kHeldWithin = kHalfWidth + 0.3F;
 constexpr float kOpenWay = 3;
 
+/// Sent on, he is held when he gets less than this share of the way: a push within some 15 degrees of head-on.
+constexpr float kHeldShare = 0.25F;
+
+/// Held fast, as still as with the stick at rest: less than this share of the way, for so many steps in a row.
+constexpr float kHeldFastShare = 0.05F;
+constexpr int kHeldFastSteps = 3;
+
+/// How far, in cosine, the stick may swing while he keeps going round the edge that he was turned round.
+constexpr float kSameDrag = 0.985F;
+
 bool IsSolidAhead(engine::Vec3 from, engine::Vec3 ahead, float length) {
   const auto hits = engine::Physics::CastRayThrough({from, ahead}, length, layers::kDefault);
   return std::ranges::any_of(hits, [](const engine::RayHit& hit) { return !hit.collider->IsTrigger(); });
@@ -162,11 +172,17 @@ bool Player::MayMove() const {
 }
 
 void Player::Move() {
+  const bool held = WasHeld(kHeldShare);
+  held_fast_steps_ = WasHeld(kHeldFastShare) ? held_fast_steps_ + 1 : 0;
+  step_start_ = Position();
+  sent_ = engine::kZero;
   if (joystick) Direction = {-joystick->Vertical(), 0, joystick->Horizontal()};
   if (glm::dot(Direction, Direction) < kRestingStickSquared || Winer) {
     Rb->SetVelocity(engine::kZero);
     ShowState(Animator, kStanding);
     CurState = PlayerStateAction::Idle;
+    turn_ = 0;
+    held_fast_steps_ = 0;
     return;
   }
 
@@ -174,21 +190,39 @@ void Player::Move() {
   Owner().SetRotation(engine::RotateTowards(Rotation(), engine::LookRotation(Direction), rotateSpeed * Clock::Delta()));
   if (!GroundDetector()) return;
   ShowGait();
-  Rb->SetVelocity(curSpeed * AroundCorner(Direction));
+  sent_ = curSpeed * AroundCorner(Direction, held);
+  sent_for_ = Clock::Delta();
+  Rb->SetVelocity(sent_);
 }
 
-// Pushed squarely at an edge, the obstacle alone would hold him; past an edge that part of him clears, he goes on
-// round it, as a thumb expects. Along a wall the way beside him is never open far enough for this.
-engine::Vec3 Player::AroundCorner(engine::Vec3 way) const {
+bool Player::WasHeld(float share) const {
+  const float meant = engine::Length(engine::Flat(sent_)) * sent_for_;
+  return meant > 0 && engine::Length(engine::Flat(Position() - step_start_)) < share * meant;
+}
+
+bool Player::StandsStill() const { return CurState == PlayerStateAction::Idle || held_fast_steps_ >= kHeldFastSteps; }
+
+// At an angle he slides along whatever he meets with the part of the push that runs along it. Pushed so nearly
+// head-on that this holds him, he goes on round an edge that part of him clears, as a thumb expects, and keeps on
+// round it while the push stays the same. Against a flat face the way beside him is never open far enough for this.
+engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
   const engine::Vec3 ahead = engine::Normalized(engine::Flat(way));
-  if (!IsSolidAhead(Position(), ahead, kHeldWithin)) return way;
+  if (!IsSolidAhead(Position(), ahead, kHeldWithin)) {
+    turn_ = 0;
+    return way;
+  }
+  if (turn_ != 0 && (held || glm::dot(ahead, turned_for_) < kSameDrag)) turn_ = 0;
   const engine::Vec3 side = glm::cross(engine::kUp, ahead);
-  for (const float turn : {1.0F, -1.0F}) {
-    if (!IsSolidAhead(Position() + turn * kHalfWidth * side, ahead, kOpenWay)) {
-      return engine::Normalized(ahead + turn * side) * engine::Length(way);
+  if (turn_ == 0 && held) {
+    for (const float turn : {1.0F, -1.0F}) {
+      if (!IsSolidAhead(Position() + turn * kHalfWidth * side, ahead, kOpenWay)) {
+        turn_ = turn;
+        turned_for_ = ahead;
+        break;
+      }
     }
   }
-  return way;
+  return turn_ == 0 ? way : engine::Normalized(ahead + turn_ * side) * engine::Length(way);
 }
 
 void Player::ShowGait() {

@@ -90,7 +90,8 @@ class Player : public PlayerBase {
 
   void KillMobsProgress(int /*cost*/) {}
 
-  bool StandsStill() const { return CurState == PlayerStateAction::Idle; }
+  /// With the stick at rest, or pushed against what holds him fast: a player sees him stand, and he pays.
+  bool StandsStill() const;
   float CurrentSpeed() const { return curSpeed; }
 
   /// Takes the hero and his body off the map for a ride, and puts them back on `place`.
@@ -105,7 +106,8 @@ class Player : public PlayerBase {
  private:
   bool MayMove() const;
   void Move();
-  engine::Vec3 AroundCorner(engine::Vec3 way) const;
+  engine::Vec3 AroundCorner(engine::Vec3 way, bool held);
+  bool WasHeld(float share) const;
   void ShowGait();
   void SetPartyShown(bool shown);
   void ForSquad(std::size_t first, void (PlayerBase::*operation)());
@@ -114,6 +116,14 @@ class Player : public PlayerBase {
   engine::Ref<engine::Object> tutorTarget;
   float curSpeed = 0;
   float distance = 0;  // To the body's target, at the last step.
+
+  // What the last step sent him at, for how long, and from where; and the side that he is going round an edge to.
+  engine::Vec3 sent_ = engine::kZero;
+  float sent_for_ = 0;
+  engine::Vec3 step_start_ = engine::kZero;
+  float turn_ = 0;
+  engine::Vec3 turned_for_ = engine::kZero;
+  int held_fast_steps_ = 0;
 };
 
 /// The hero of the running level, and his body; empty between two levels.

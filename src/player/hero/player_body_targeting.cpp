@@ -24,6 +24,7 @@ namespace {
 using engine::Clock;
 using engine::Object;
 
+/// From the outline of his body as drawn to the middle of a node: a body-length, as a player judges it beside him.
 constexpr float kMiningReach = 3.5F;
 
 /// How briskly the body takes over the controller's heading.
@@ -104,13 +105,13 @@ void PlayerBody::DropTarget() {
 }
 
 game::ResoursObject* PlayerBody::FindTree() {
-  // Measured from the ground that he covers as drawn, so that he works what he is seen to touch.
+  // Measured from his body as drawn, so that he works what a player sees within his reach, on every side of him.
   game::ResoursObject* nearest = nullptr;
   float best = kMiningReach;
   for (const engine::Ref<game::ResoursObject>& reference : EnemyCheck->ResoursObjects) {
     game::ResoursObject* node = reference.Get();
     if (!node || node->IsDestroy) continue;
-    const float away = engine::Distance(Footprint::NearestCovered(Position(), node->Position()), node->Position());
+    const float away = Footprint::DistanceFromBody(Position(), node->Position());
     if (away < best) {
       nearest = node;
       best = away;
