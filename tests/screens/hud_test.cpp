@@ -15,6 +15,7 @@
 #include "screens/hud/active_splash_ui.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/settings_ui.h"
+#include "screens/tutorial/one_hand.h"
 #include "screens/weapons/inventori_ui.h"
 #include "services/services.h"
 #include "support/game/game_fixture.h"
@@ -108,7 +109,7 @@ TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
 /// Hands that a player can see.
 std::vector<std::string> HandsInSight() {
   std::vector<std::string> seen;
-  for (const content::ui::OneHand* hand : engine::Scenes::FindAll<content::ui::OneHand>()) {
+  for (const game::OneHand* hand : engine::Scenes::FindAll<game::OneHand>()) {
     float opacity = 1;
     for (const engine::Object* element = &hand->Owner(); element; element = element->Parent()) {
       if (const auto* rect = element->Get<engine::UiRect>()) opacity *= rect->opacity;
