@@ -44,12 +44,15 @@ bool Crosses(Vec3 from, Vec3 to, Vec3 min, Vec3 max) {
 }  // namespace
 
 void ClearsTheView::WhenStarted() {
-  for (engine::MeshView* view : Owner().GetAllInTree<engine::MeshView>()) views_.emplace_back(*view);
-  for (const engine::Face& face : Sibling<engine::MeshView>()->mesh.Faces()) {
-    for (const Vec3& corner : {face.a, face.b, face.c}) {
-      if (corner.y < kOverhead) continue;
-      min_ = glm::min(min_, corner);
-      max_ = glm::max(max_, corner);
+  for (engine::MeshView* view : Owner().GetAllInTree<engine::MeshView>()) {
+    views_.emplace_back(*view);
+    for (const engine::Face& face : view->mesh.Faces()) {
+      for (const Vec3& drawn : {face.a, face.b, face.c}) {
+        const Vec3 corner = Owner().ToLocal(view->Owner().ToWorld(drawn));
+        if (corner.y < kOverhead) continue;
+        min_ = glm::min(min_, corner);
+        max_ = glm::max(max_, corner);
+      }
     }
   }
   min_.y = kOverhead;

@@ -13,7 +13,8 @@ class MeshView;
 
 namespace game {
 
-/// Turns see-through while it stands between the camera and the hero, so that he never vanishes behind a roof.
+/// Turns see-through, with all that it draws, while it stands between the camera and the hero, so that he never
+/// vanishes behind a roof or a crown of leaves.
 class ClearsTheView : public engine::Component {
  private:
   void WhenStarted() override;
