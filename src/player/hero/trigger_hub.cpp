@@ -3,6 +3,7 @@
 #include "base/boxes/world_box.h"
 #include "base/buildings/building.h"
 #include "base/buildings/set_resourses.h"
+#include "base/buildings/walk_in_pad.h"
 #include "base/buildings/walk_in_points.h"
 #include "base/buildings/walk_in_shop.h"
 #include "base/food/corn_farm.h"
@@ -12,7 +13,9 @@
 #include "core/game/game_c.h"
 #include "core/level/game_scene.h"
 #include "core/save/records.h"
+#include "core/forms/ui_form.h"
 #include "core/save/resourses_type.h"
+#include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/rewards/offers.h"
@@ -77,8 +80,10 @@ void TriggerHub::EnterSawMill(SawMill& sawMill) {
   sawMill.GetLogs();
   if (RunningLevel()->World == World::Second) {
     Menu().SawMillUISecond->Show();
+    WatchPad(sawMill.Owner(), *Menu().SawMillUISecond);
   } else if (CornFarm::FirstIsBuilt()) {
     Menu().SawMillUIFirst->Show();
+    WatchPad(sawMill.Owner(), *Menu().SawMillUIFirst);
   }
   payer_.StartUnloading(sawMill);
   Menu().RewardPresent->Recommend(ResoursesType::Board);
@@ -87,16 +92,33 @@ void TriggerHub::EnterSawMill(SawMill& sawMill) {
 void TriggerHub::OpenScreens(Object& place) {
   if (place.Get<ExchangeResourseBuilding>()) Menu().ResourceExchangeUI->Show();
   if (auto* shop = Built<WalkInShop>(place)) shop->Open();
-  if (place.Get<DogHouse>()) Menu().DogUI->Show();
+  if (place.Get<DogHouse>()) {
+    Menu().DogUI->Show();
+    WatchPad(place, *Menu().DogUI);
+  }
   if (place.Get<SetWeaponShop>()) {
     weaponChestCor.Stop();
-    weaponChestCor = body_.StartRoutine(WeaponChestUIShow());
+    weaponChestCor = body_.StartRoutine(WeaponChestUIShow(place));
   }
 }
 
-Routine TriggerHub::WeaponChestUIShow() {
+Routine TriggerHub::WeaponChestUIShow(engine::Ref<Object> place) {
   while (!body_.player->StandsStill()) co_await engine::NextFrame{};
   Menu().WeaponChestUI->Show();
+  if (place) WatchPad(*place, *Menu().WeaponChestUI);
+}
+
+void TriggerHub::WatchPad(Object& place, UIForm& screen) { body_.StartRoutine(CloseOnceSeenOff(place, screen)); }
+
+Routine TriggerHub::CloseOnceSeenOff(engine::Ref<Object> place, engine::Ref<UIForm> screen) {
+  while (place && screen && screen->IsActive()) {
+    const Player* hero = body_.player.Get();
+    if (hero && !walk_in_pad::DrawnOn(*place, *hero) && walk_in_pad::WalksAwayFrom(*place, *hero)) {
+      screen->Hide();
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
 }
 
 }  // namespace game
