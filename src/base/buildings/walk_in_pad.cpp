@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/forms/ui_form.h"
+#include "core/level/game_scene.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "player/hero/player.h"
@@ -45,6 +47,19 @@ bool WalksAwayFrom(const engine::Object& place, const Player& hero) {
   Vec3 velocity = hero.Rb->Velocity();
   away.y = velocity.y = 0;
   return glm::dot(away, velocity) > 0;
+}
+
+engine::Routine CloseOnceSeenOff(engine::Ref<engine::Object> place, std::vector<engine::Ref<UIForm>> screens) {
+  while (place) {
+    const Player* hero = RunningLevel() ? RunningLevel()->Player.Get() : nullptr;
+    if (hero && !DrawnOn(*place, *hero) && WalksAwayFrom(*place, *hero)) {
+      for (const engine::Ref<UIForm>& screen : screens) {
+        if (screen && screen->IsActive()) screen->Hide();
+      }
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
 }
 
 }  // namespace game::walk_in_pad

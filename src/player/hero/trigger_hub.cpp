@@ -108,17 +108,8 @@ Routine TriggerHub::WeaponChestUIShow(engine::Ref<Object> place) {
   if (place) WatchPad(*place, *Menu().WeaponChestUI);
 }
 
-void TriggerHub::WatchPad(Object& place, UIForm& screen) { body_.StartRoutine(CloseOnceSeenOff(place, screen)); }
-
-Routine TriggerHub::CloseOnceSeenOff(engine::Ref<Object> place, engine::Ref<UIForm> screen) {
-  while (place && screen && screen->IsActive()) {
-    const Player* hero = body_.player.Get();
-    if (hero && !walk_in_pad::DrawnOn(*place, *hero) && walk_in_pad::WalksAwayFrom(*place, *hero)) {
-      screen->Hide();
-      co_return;
-    }
-    co_await engine::NextFrame{};
-  }
+void TriggerHub::WatchPad(Object& place, UIForm& screen) {
+  body_.StartRoutine(walk_in_pad::CloseOnceSeenOff(place, {screen}));
 }
 
 }  // namespace game

@@ -24,7 +24,6 @@ class TriggerHub {
   engine::Routine WeaponChestUIShow(engine::Ref<engine::Object> place);
   /// Shuts a screen that `place` opened as soon as he is seen to walk off it.
   void WatchPad(engine::Object& place, UIForm& screen);
-  engine::Routine CloseOnceSeenOff(engine::Ref<engine::Object> place, engine::Ref<UIForm> screen);
 
   PlayerBody& body_;
   Payer payer_;
