@@ -359,7 +359,7 @@ TEST_F(BuildingTest, AWalkInScreenClosesAsSoonAsHeIsSeenOffItsPadWhereverTheDrag
   constexpr float kPadHalf = kPadZone.x / 2;
   struct Way {
     const char* begun;
-    Vec2 drag;  // On the screen.
+    Vec2 drag;       // On the screen.
     float seen_off;  // His feet from the middle of the pad, along the way he goes.
   };
   const Way ways[] = {{"on the title", {0, -1}, kPadHalf + 0.5F + 2.2F},

@@ -145,7 +145,9 @@ TEST_F(Hud, TutorialHandsShowOneAtATimeTheLatestBeforeTheMoveHint) {
 TEST_F(Hud, ASignFadesAsItPassesUnderTheBarsAtTheTopAndBottom) {
   engine::Ref<engine::Object> sign;
   // Beside the hero, who stands at the middle, where a sign gives way to him.
-  BootBare([&sign](engine::Object& root, GameScene& /*scene*/) { sign = content::ui::WorldSign(root, "sign", {0, 0, 8}); });
+  BootBare([&sign](engine::Object& root, GameScene& /*scene*/) {
+    sign = content::ui::WorldSign(root, "sign", {0, 0, 8});
+  });
   RunFor(5);  // The buttons come up.
   ASSERT_TRUE(Menu().GameButtons->IsActive());
   const engine::WorldCanvas& canvas = sign->Require<engine::WorldCanvas>();
@@ -172,8 +174,10 @@ TEST_F(Hud, ALabelInTheWorldGivesWayToTheHeroButHisOwnBarDoesNot) {
   BootBare([&sign](engine::Object& root, GameScene& /*scene*/) { sign = content::ui::WorldSign(root, "sign", {}); });
   RunFor(1);
   const engine::WorldCanvas& canvas = sign->Require<engine::WorldCanvas>();
-  for (const auto& [where, faded] : {std::pair(engine::Vec3(0, 2, 0), true), {engine::Vec3(-1.5F, 4, 0.5F), true},
-                                     {engine::Vec3(0, 2, 9), false}, {engine::Vec3(-14, 2, 0), false}}) {
+  for (const auto& [where, faded] : {std::pair(engine::Vec3(0, 2, 0), true),
+                                     {engine::Vec3(-1.5F, 4, 0.5F), true},
+                                     {engine::Vec3(0, 2, 9), false},
+                                     {engine::Vec3(-14, 2, 0), false}}) {
     SCOPED_TRACE(where.x + where.z);
     sign->SetPosition(Hero().Position() + where);
     Step();

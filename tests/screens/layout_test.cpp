@@ -14,12 +14,12 @@
 #include "screens/hud/get_all_money.h"
 #include "screens/hud/settings_ui.h"
 #include "screens/rewards/offers.h"
+#include "screens/rewards/rewarded_chest_ui.h"
+#include "screens/rewards/weapon_chest_ui.h"
 #include "screens/travel/go_panels.h"
 #include "screens/travel/train_progress_ui.h"
 #include "screens/travel/vehicle_screens.h"
 #include "screens/tutorial/quest_panels.h"
-#include "screens/rewards/rewarded_chest_ui.h"
-#include "screens/rewards/weapon_chest_ui.h"
 #include "screens/weapons/inventori_ui.h"
 #include "screens/weapons/upgrade_panel.h"
 #include "services/adverts/local_ad_mediation.h"
@@ -175,10 +175,9 @@ TEST_P(Layout, WhatTheHudShowsAtOnceNeverOverlapsAndTheOffersStayPutAsTheBannerC
   }
   ASSERT_GE(status.size(), 5);
   const std::vector<std::pair<std::string, Drawn>> offers = {{"gift", Drawn(menu.RewardPresent->Owner())},
-                                                            {"fix", Drawn(menu.FixAllDoor->Owner())},
-                                                            {"collect", Drawn(menu.GetAllMoney->Owner())}};
-  const std::vector<std::pair<std::string, Drawn>> right = {
-      {"weapons", Drawn(menu.InventoryShowButton->Owner())}};
+                                                             {"fix", Drawn(menu.FixAllDoor->Owner())},
+                                                             {"collect", Drawn(menu.GetAllMoney->Owner())}};
+  const std::vector<std::pair<std::string, Drawn>> right = {{"weapons", Drawn(menu.InventoryShowButton->Owner())}};
   const std::vector<std::pair<std::string, Drawn>> sheet = {{"train", Drawn(menu.TrainUI->MoveTrainUI->Owner())}};
 
   const std::vector<std::pair<std::string, Drawn>>* groups[] = {&settings, &status, &offers, &right, &sheet};

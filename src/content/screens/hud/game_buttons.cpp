@@ -126,8 +126,9 @@ void AddBossButton(Object& buttons, game::MenuUI& menu) {
 void AddInventoryButton(Object& buttons, game::MenuUI& menu) {
   static const engine::Sprite gun =
       icons::FromModel([] { return GunModel(kPistol); }, {.yaw = -80, .pitch = 8, .roll = 20});
-  ui::Button& button = CaptionedButton(
-      buttons, "Weapons", gun, At(anchor::kBottomRight, -kSideColumn, kWeaponsHeight, kOfferSize, kOfferSize), ui::kAqua);
+  ui::Button& button =
+      CaptionedButton(buttons, "Weapons", gun,
+                      At(anchor::kBottomRight, -kSideColumn, kWeaponsHeight, kOfferSize, kOfferSize), ui::kAqua);
   auto& inventory = Hidden<game::InventoryShowButton>(button.Owner());
   button.OnClick.Add(&inventory, &game::InventoryShowButton::ShowInventory);
   inventory.RedEye = Off(ui::Badge(button.Owner()));
