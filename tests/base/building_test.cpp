@@ -362,10 +362,10 @@ TEST_F(BuildingTest, AWalkInScreenClosesAsSoonAsHeIsSeenOffItsPadWhereverTheDrag
     Vec2 drag;       // On the screen.
     float seen_off;  // His feet from the middle of the pad, along the way he goes.
   };
-  const Way ways[] = {{"on the title", {0, -1}, kPadHalf + 0.5F + 2.2F},
-                      {"on the title", {1, 0}, kPadHalf + 0.5F},
-                      {"off the panel", {-1, 0}, kPadHalf + 0.5F},
-                      {"off the panel", {0, -1}, kPadHalf + 0.5F + 2.2F}};
+  const Way ways[] = {
+      {"on the title", {0, -1}, kPadHalf + 0.5F + 2.2F}, {"on the title", {1, 0}, kPadHalf + 0.5F},
+      {"off the panel", {-1, 0}, kPadHalf + 0.5F},       {"off the panel", {0, -1}, kPadHalf + 0.5F + 2.2F},
+      {"on a button", {0, -1}, kPadHalf + 0.5F + 2.2F},  {"on a button", {1, 0}, kPadHalf + 0.5F}};
   const std::pair<Component*, UIForm*> places[] = {{&The<HealShop>(), Menu().HealUI.Get()},
                                                    {&The<DogHouse>(), Menu().DogUI.Get()}};
   for (const auto& [place, screen] : places) {
@@ -378,7 +378,11 @@ TEST_F(BuildingTest, AWalkInScreenClosesAsSoonAsHeIsSeenOffItsPadWhereverTheDrag
       const UiRect& panel = *screen->Owner().Find("panel")->Get<UiRect>();
       const Rect sheet = panel.ScreenRect();
       const bool on_title = std::string_view(way.begun) == "on the title";
-      const Vec2 start{sheet.Center().x, on_title ? sheet.max.y : sheet.max.y + 150};
+      Vec2 start{sheet.Center().x, on_title ? sheet.max.y : sheet.max.y + 150};
+      if (std::string_view(way.begun) == "on a button") {
+        start = screen->Owner().GetAllInTree<engine::Button>().back()->Sibling<UiRect>()->ScreenRect().Center();
+      }
+      const int coins = Game().Coins.Value();
       const Vec3 pad = PadOf(*place).Position();
       const Vec3 along = way.drag.y != 0 ? Vec3(1, 0, 0) : Vec3(0, 0, way.drag.x);
       Press(start);
@@ -390,6 +394,7 @@ TEST_F(BuildingTest, AWalkInScreenClosesAsSoonAsHeIsSeenOffItsPadWhereverTheDrag
       Release();
       EXPECT_GT(gone_at, way.seen_off - 0.05F) << "not while he is still on it";
       EXPECT_LT(gone_at, way.seen_off + 0.5F);
+      EXPECT_EQ(Game().Coins.Value(), coins) << "a drag buys nothing";
     }
   }
 

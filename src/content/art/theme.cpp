@@ -79,7 +79,9 @@ class StickThrough final : public engine::Listed<StickThrough> {};
 }  // namespace
 
 void LetStickThrough(Object& panel) {
-  panel.Require<UiRect>().blocks_pointer = false;
+  UiRect& rect = panel.Require<UiRect>();
+  rect.blocks_pointer = false;
+  rect.passes_drags = true;
   panel.Add<StickThrough>();
 }
 

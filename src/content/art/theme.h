@@ -71,7 +71,8 @@ Image& Card(Object& parent, const Placement& place, Color color);
 /// A cream board. A title stands on a ribbon that reaches 60 above its top edge and 60 below.
 Object& Panel(Object& parent, const Placement& place, const std::string& title = "", Color ribbon = kBlue);
 
-/// For a panel that walking away closes: a drag that starts on it, off its buttons, steers the hero.
+/// For a panel that walking away closes: a drag that starts on it steers the hero, at once off its buttons and from a
+/// button once it travels, without pressing that button.
 void LetStickThrough(Object& panel);
 
 /// Whether the point is free for the joystick and not drawn over by any panel, also one that lets the stick through.

@@ -9,13 +9,13 @@
 namespace engine {
 namespace {
 
-Object* TopmostIn(Object& element, Vec2 point) {
-  if (!element.IsActive()) return nullptr;
+Object* TopmostIn(Object& element, Vec2 point, const Object* passed) {
+  if (!element.IsActive() || &element == passed) return nullptr;
   const UiRect* rect = element.Get<UiRect>();
   const bool inside = rect && rect->ContainsScreenPoint(point);
   if (rect && rect->clips && !inside) return nullptr;
   for (const auto& child : element.Children() | std::views::reverse) {
-    if (Object* hit = TopmostIn(*child, point)) return hit;
+    if (Object* hit = TopmostIn(*child, point, passed)) return hit;
   }
   const bool takes = inside && (rect->blocks_pointer || element.Get<PressHandler>() || element.Get<DragHandler>());
   return takes ? &element : nullptr;
@@ -36,10 +36,10 @@ std::vector<Canvas*> Canvas::InOrder() {
   return canvases;
 }
 
-Object* Canvas::ElementAt(Vec2 screen_point) {
+Object* Canvas::ElementAt(Vec2 screen_point, const Object* passed) {
   const std::vector<Canvas*> canvases = InOrder();
   for (const Canvas* canvas : canvases | std::views::reverse) {
-    if (Object* hit = TopmostIn(canvas->Owner(), screen_point)) return hit;
+    if (Object* hit = TopmostIn(canvas->Owner(), screen_point, passed)) return hit;
   }
   return nullptr;
 }

@@ -17,8 +17,9 @@ class Canvas : public Listed<Canvas> {
   /// The live canvases from the bottom to the top.
   static std::vector<Canvas*> InOrder();
 
-  /// The topmost element that takes the pointer at a screen point, or null.
-  static Object* ElementAt(Vec2 screen_point);
+  /// The topmost element that takes the pointer at a screen point, or null. What lies within `passed` is looked
+  /// through.
+  static Object* ElementAt(Vec2 screen_point, const Object* passed = nullptr);
 
   /// In canvas units.
   Vec2 Size() const { return Owner().Require<UiRect>().Size(); }
