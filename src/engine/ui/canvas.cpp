@@ -9,16 +9,28 @@
 namespace engine {
 namespace {
 
-Object* TopmostIn(Object& element, Vec2 point, const Object* passed) {
+Object* TopmostIn(Object& element, Vec2 point) {
+  if (!element.IsActive()) return nullptr;
+  const UiRect* rect = element.Get<UiRect>();
+  const bool inside = rect && rect->ContainsScreenPoint(point);
+  if (rect && rect->clips && !inside) return nullptr;
+  for (const auto& child : element.Children() | std::views::reverse) {
+    if (Object* hit = TopmostIn(*child, point)) return hit;
+  }
+  const bool takes = inside && (rect->blocks_pointer || element.Get<PressHandler>() || element.Get<DragHandler>());
+  return takes ? &element : nullptr;
+}
+
+/// The topmost element under the point that takes drags, looking through all else.
+Object* TopmostDraggableIn(Object& element, Vec2 point, const Object* passed) {
   if (!element.IsActive() || &element == passed) return nullptr;
   const UiRect* rect = element.Get<UiRect>();
   const bool inside = rect && rect->ContainsScreenPoint(point);
   if (rect && rect->clips && !inside) return nullptr;
   for (const auto& child : element.Children() | std::views::reverse) {
-    if (Object* hit = TopmostIn(*child, point, passed)) return hit;
+    if (Object* hit = TopmostDraggableIn(*child, point, passed)) return hit;
   }
-  const bool takes = inside && (rect->blocks_pointer || element.Get<PressHandler>() || element.Get<DragHandler>());
-  return takes ? &element : nullptr;
+  return inside && element.Get<DragHandler>() ? &element : nullptr;
 }
 
 }  // namespace
@@ -36,10 +48,18 @@ std::vector<Canvas*> Canvas::InOrder() {
   return canvases;
 }
 
-Object* Canvas::ElementAt(Vec2 screen_point, const Object* passed) {
+Object* Canvas::ElementAt(Vec2 screen_point) {
   const std::vector<Canvas*> canvases = InOrder();
   for (const Canvas* canvas : canvases | std::views::reverse) {
-    if (Object* hit = TopmostIn(canvas->Owner(), screen_point, passed)) return hit;
+    if (Object* hit = TopmostIn(canvas->Owner(), screen_point)) return hit;
+  }
+  return nullptr;
+}
+
+Object* Canvas::DraggableAt(Vec2 screen_point, const Object* passed) {
+  const std::vector<Canvas*> canvases = InOrder();
+  for (const Canvas* canvas : canvases | std::views::reverse) {
+    if (Object* hit = TopmostDraggableIn(canvas->Owner(), screen_point, passed)) return hit;
   }
   return nullptr;
 }

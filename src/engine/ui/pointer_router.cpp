@@ -66,7 +66,7 @@ void PointerRouter::PassDragOn() {
   const float threshold = kPassThreshold * (canvas ? canvas->Scale() : 1);
   if (glm::distance(event_.position, event_.press_position) < threshold) return;
   const Ref<Object> passer = std::exchange(passer_, nullptr);
-  Object* beneath = Canvas::ElementAt(event_.press_position, passer.Get());
+  Object* beneath = Canvas::DraggableAt(event_.press_position, passer.Get());
   const Ref<Component> taker = FindHandler<DragHandler>(beneath);
   if (!taker) return;
   Send(pressed_, &PressHandler::WhenReleased, event_);
