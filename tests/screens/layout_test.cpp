@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "screens/battle/start_boss_button.h"
 #include "screens/battle/start_wave_button.h"
 #include "screens/battle/wave_count.h"
 #include "screens/hud/fermer_counters.h"
@@ -179,10 +180,17 @@ TEST_P(Layout, WhatTheHudShowsAtOnceNeverOverlapsAndTheOffersStayPutAsTheBannerC
                                                              {"collect", Drawn(menu.GetAllMoney->Owner())}};
   const std::vector<std::pair<std::string, Drawn>> right = {{"weapons", Drawn(menu.InventoryShowButton->Owner())}};
   const std::vector<std::pair<std::string, Drawn>> sheet = {{"train", Drawn(menu.TrainUI->MoveTrainUI->Owner())}};
+  menu.TrainUI->MoveTrainUI->Hide();
+  menu.StartWaveButton->SetActive(true);
+  menu.StartBossButton->SetActive(true);
+  RunFor(0.5F);
+  const std::vector<std::pair<std::string, Drawn>> bottom = {{"wave", Drawn(menu.StartWaveButton->Owner())},
+                                                             {"boss", Drawn(menu.StartBossButton->Owner())}};
 
-  const std::vector<std::pair<std::string, Drawn>>* groups[] = {&settings, &status, &offers, &right, &sheet};
+  const std::vector<std::pair<std::string, Drawn>>* groups[] = {&settings, &status, &offers, &right, &sheet, &bottom};
   for (std::size_t a = 0; a < std::size(groups); ++a) {
     for (std::size_t b = a + 1; b < std::size(groups); ++b) {
+      if (groups[a] == &sheet && groups[b] == &bottom) continue;  // A sheet is drawn over them while it is up.
       for (const auto& [first, one] : *groups[a]) {
         for (const auto& [second, other] : *groups[b]) EXPECT_FALSE(one.Overlaps(other)) << first << " and " << second;
       }
