@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -357,6 +359,67 @@ TEST_F(BuildingTest, AShopScreenOpenedOnCompletionClosesAsHeWalksAway) {
   PushStick({0, 0, 1});
   RunFor(0.3F);
   EXPECT_FALSE(Menu().WeaponShopUI->IsActive());
+}
+
+TEST_F(BuildingTest, AWalkInScreenClosesAsSoonAsHeIsSeenOffItsPadWhereverTheDragBegan) {
+  PrepareSave([](GameData& game) {
+    game.Buildings[2].IsBuild = true;
+    game.Coins.Edit() = 1000;
+  });
+  BootBare([](Object& root, GameScene&) {
+    AddHealShop(root, {{-15, 0, 0}, 0, 2});
+    AddDogHouse(root, {{-15, 0, 40}, 0, 3});
+  });
+  // Down the screen he is seen off once his hat leaves the pad, which is drawn above his feet; to the side, once his
+  // shoulder does. His footprint reaches further, and held the screens until then.
+  constexpr float kPadHalf = kPadZone.x / 2;
+  struct Way {
+    const char* begun;
+    Vec2 drag;       // On the screen.
+    float seen_off;  // His feet from the middle of the pad, along the way he goes.
+  };
+  const Way ways[] = {
+      {"on the title", {0, -1}, kPadHalf + 0.5F + 2.2F}, {"on the title", {1, 0}, kPadHalf + 0.5F},
+      {"off the panel", {-1, 0}, kPadHalf + 0.5F},       {"off the panel", {0, -1}, kPadHalf + 0.5F + 2.2F},
+      {"on a button", {0, -1}, kPadHalf + 0.5F + 2.2F},  {"on a button", {1, 0}, kPadHalf + 0.5F}};
+  const std::pair<Component*, UIForm*> places[] = {{&The<HealShop>(), Menu().HealUI.Get()},
+                                                   {&The<DogHouse>(), Menu().DogUI.Get()}};
+  for (const auto& [place, screen] : places) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(fmt::format("{} {} {},{}", place->Owner().Name(), way.begun, way.drag.x, way.drag.y));
+      PutHero(kAside);
+      Step(3);
+      Visit(*place, 0.5F);
+      ASSERT_TRUE(screen->IsActive());
+      const UiRect& panel = *screen->Owner().Find("panel")->Get<UiRect>();
+      const Rect sheet = panel.ScreenRect();
+      const bool on_title = std::string_view(way.begun) == "on the title";
+      Vec2 start{sheet.Center().x, on_title ? sheet.max.y : sheet.max.y + 150};
+      if (std::string_view(way.begun) == "on a button") {
+        start = screen->Owner().GetAllInTree<engine::Button>().back()->Sibling<UiRect>()->ScreenRect().Center();
+      }
+      const int coins = Game().Coins.Value();
+      const Vec3 pad = PadOf(*place).Position();
+      const Vec3 along = way.drag.y != 0 ? Vec3(1, 0, 0) : Vec3(0, 0, way.drag.x);
+      Press(start);
+      float gone_at = -1;
+      for (int frame = 1; frame <= 90 && gone_at < 0; ++frame) {
+        MovePointer(start + way.drag * std::min(frame * 10.0F, 120.0F));
+        if (!screen->IsActive()) gone_at = glm::dot(Hero().Position() - pad, along);
+      }
+      Release();
+      EXPECT_GT(gone_at, way.seen_off - 0.05F) << "not while he is still on it";
+      EXPECT_LT(gone_at, way.seen_off + 0.5F);
+      EXPECT_EQ(Game().Coins.Value(), coins) << "a drag buys nothing";
+    }
+  }
+
+  // Back on it before his footprint is off, and the screen is there again.
+  Visit(The<HealShop>(), 0.5F);
+  PushStick({1, 0, 0});
+  ASSERT_TRUE(RunUntil([] { return !Menu().HealUI->IsActive(); }, 2));
+  PushStick({-1, 0, 0});
+  EXPECT_TRUE(RunUntil([] { return Menu().HealUI->IsActive(); }, 1));
 }
 
 TEST_F(BuildingTest, ADragBegunOnAWalkInPanelOffItsButtonsWalksTheHero) {

@@ -1,9 +1,14 @@
 #include "engine/graphics/camera.h"
+
+#include <fmt/core.h>
+
 #include "base/power/building_new_build.h"
 #include "base/wood/saw_mill.h"
+#include "base/wood/tree.h"
 #include "core/camera/camera_mover.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
 #include "player/hero/player.h"
 #include "support/game/built_world.h"
 #include "support/game/game_fixture.h"
@@ -79,15 +84,30 @@ TEST_F(LevelCamera, ATourFramesWhatEachGeneratorRevealsAsItFramesTheHero) {
   EXPECT_LT(engine::Distance(camera.Position(), Hero().Position()), hero_distance + 1);
 }
 
-TEST_F(LevelCamera, ABuildingTurnsSeeThroughWhileItHidesTheHero) {
+TEST_F(LevelCamera, ABuildingOrATreeTurnsSeeThroughWhileItHidesTheHero) {
   PrepareSave(support::BuildFirstWorld);
   Boot();
   const SawMill& mill = *Level().SawMill;
+  const Tree& tree = *engine::Scenes::FindAll<Tree>().front();
+  struct Case {
+    const char* what;
+    const engine::Object& thing;
+    const engine::MeshView& look;
+    float north;  // Of the thing, where the hero stands; the camera is to the south.
+    bool hidden;
+  };
   const engine::MeshView& walls = mill.TurtnOnModel->Find("body")->Require<engine::MeshView>();
-  for (const auto& [north, hidden] : {std::pair(4.0F, true), std::pair(-9.0F, false), std::pair(16.0F, false)}) {
-    Hero().Owner().SetPosition(mill.Position() + engine::Vec3(-north, Player::kHoverHeight, 0));
+  const engine::MeshView& leaves = tree.parts.front()->Require<engine::MeshView>();
+  for (const Case& one : {Case{"mill", mill.Owner(), walls, 4, true},
+                          {"mill", mill.Owner(), walls, -9, false},
+                          {"mill", mill.Owner(), walls, 16, false},
+                          {"tree", *tree.Owner().Parent(), leaves, 2.5F, true},
+                          {"tree", *tree.Owner().Parent(), leaves, -4, false},
+                          {"tree", *tree.Owner().Parent(), leaves, 12, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", one.what, one.north));
+    Hero().Owner().SetPosition(one.thing.Position() + engine::Vec3(-one.north, Player::kHoverHeight, 0));
     RunFor(1.5F);
-    EXPECT_EQ(walls.tint.a < 0.5F, hidden) << north;
+    EXPECT_EQ(one.look.tint.a < 0.5F, one.hidden);
   }
 }
 

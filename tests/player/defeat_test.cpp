@@ -3,6 +3,7 @@
 #include "core/level/game_scene_underground.h"
 #include "engine/ui/text.h"
 #include "screens/battle/lose_ui.h"
+#include "screens/battle/wave_count.h"
 #include "screens/travel/go_panels.h"
 #include "screens/travel/mine_spavner_ui.h"
 #include "screens/travel/vehicle_screens.h"
@@ -47,6 +48,28 @@ TEST_F(Defeat, DecliningLosesTheWaveAndTheHospitalOffersItAgain) {
   Rearm();
   StartWave();
   EXPECT_TRUE(RunUntil([] { return Game().Level.Value() == 2; }, 60));
+}
+
+TEST_F(Defeat, ALostWaveCountsNoMoreKillsAndCannotBeWonAfterwards) {
+  RunFor(2.5F);
+  ASSERT_TRUE(Click(*Menu().loseUI->noThanksBtn));
+  EXPECT_FALSE(Menu().WaveCount->IsActive()) << "no count of a wave that is over";
+
+  // What the traps and the squad fell while he is carried to his bed is no win.
+  RunFor(0.5F);
+  const auto crowd = Scenes::FindAll<FarmMonster>();
+  ASSERT_THAT(crowd, testing::Not(testing::IsEmpty()));
+  for (int round = 0; round < kWaveSize; ++round) {
+    for (FarmMonster* enemy : Scenes::FindAll<FarmMonster>()) {
+      if (!enemy->IsDestroy) enemy->SetDamag(1000000, nullptr, nullptr);
+    }
+    Spawn(Flat(Bedside()) + Vec3(30, 0, 0)).SetDamag(1000000, nullptr, nullptr);
+  }
+  Step(2);
+  EXPECT_FALSE(Menu().WaveCount->IsActive());
+  EXPECT_EQ(Game().Level.Value(), 1);
+  EXPECT_TRUE(RunUntil([this] { return heard == "dead woken "; }, 6)) << heard;
+  EXPECT_EQ(Game().Level.Value(), 1);
 }
 
 TEST_F(Defeat, AnAdvertRevivesHimAndTheWaveGoesOn) {

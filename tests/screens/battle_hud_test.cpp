@@ -4,10 +4,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "player/hero/player.h"
+#include "screens/battle/lose_ui.h"
 #include "screens/battle/pointers_ui.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/start_wave_button.h"
 #include "screens/battle/wave_count.h"
+#include "screens/battle/win_ui.h"
 #include "screens/rewards/offers.h"
 #include "support/game/bare_waves.h"
 #include "support/game/game_fixture.h"
@@ -61,6 +63,20 @@ TEST_F(BattleHud, TheLastKillWinsTheWaveAndOffersTheNext) {
   Kill(3);
   EXPECT_EQ(Game().Level.Value(), 5);
   EXPECT_EQ(Game().LevelTwoWorlds.Value(), 1);
+}
+
+TEST_F(BattleHud, TheDefeatAndVictoryScreensShowTheLevelThatTheHudShows) {
+  BootAt(31);
+  Game().LevelTwoWorlds.Set(50);
+  Game().World.Set(World::Second);
+  Level().World = World::Second;
+  Menu().levelUI->Show();
+  ASSERT_EQ(Menu().levelUI->levelText->text, "Level 81");
+  Menu().loseUI->Show();
+  EXPECT_EQ(Menu().loseUI->LevelText->text, "LEVEL 81");
+  Menu().loseUI->Hide();
+  Menu().winUI->Show();
+  EXPECT_EQ(Menu().winUI->Sibling<WinUI>()->LevelText->text, "LEVEL 81");
 }
 
 TEST_F(BattleHud, ALevelWithoutWavesIsNeverWon) {

@@ -10,11 +10,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "player/hero/player.h"
+#include "player/hero/player_body.h"
 #include "screens/battle/start_wave_button.h"
 #include "screens/hud/about_ui.h"
 #include "screens/hud/active_splash_ui.h"
 #include "screens/hud/coins_form.h"
+#include "screens/hud/hp_bar.h"
 #include "screens/hud/settings_ui.h"
+#include "screens/tutorial/one_hand.h"
 #include "screens/weapons/inventori_ui.h"
 #include "services/services.h"
 #include "support/game/game_fixture.h"
@@ -108,7 +112,7 @@ TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
 /// Hands that a player can see.
 std::vector<std::string> HandsInSight() {
   std::vector<std::string> seen;
-  for (const content::ui::OneHand* hand : engine::Scenes::FindAll<content::ui::OneHand>()) {
+  for (const game::OneHand* hand : engine::Scenes::FindAll<game::OneHand>()) {
     float opacity = 1;
     for (const engine::Object* element = &hand->Owner(); element; element = element->Parent()) {
       if (const auto* rect = element->Get<engine::UiRect>()) opacity *= rect->opacity;
@@ -140,7 +144,10 @@ TEST_F(Hud, TutorialHandsShowOneAtATimeTheLatestBeforeTheMoveHint) {
 
 TEST_F(Hud, ASignFadesAsItPassesUnderTheBarsAtTheTopAndBottom) {
   engine::Ref<engine::Object> sign;
-  BootBare([&sign](engine::Object& root, GameScene& /*scene*/) { sign = content::ui::WorldSign(root, "sign", {}); });
+  // Beside the hero, who stands at the middle, where a sign gives way to him.
+  BootBare([&sign](engine::Object& root, GameScene& /*scene*/) {
+    sign = content::ui::WorldSign(root, "sign", {0, 0, 8});
+  });
   RunFor(5);  // The buttons come up.
   ASSERT_TRUE(Menu().GameButtons->IsActive());
   const engine::WorldCanvas& canvas = sign->Require<engine::WorldCanvas>();
@@ -160,6 +167,28 @@ TEST_F(Hud, ASignFadesAsItPassesUnderTheBarsAtTheTopAndBottom) {
   Menu().coinsUI->SetActive(false);
   Step();
   EXPECT_EQ(canvas.opacity, 1) << "nothing covers it";
+}
+
+TEST_F(Hud, ALabelInTheWorldGivesWayToTheHeroButHisOwnBarDoesNot) {
+  engine::Ref<engine::Object> sign;
+  BootBare([&sign](engine::Object& root, GameScene& /*scene*/) { sign = content::ui::WorldSign(root, "sign", {}); });
+  RunFor(1);
+  const engine::WorldCanvas& canvas = sign->Require<engine::WorldCanvas>();
+  for (const auto& [where, faded] : {std::pair(engine::Vec3(0, 2, 0), true),
+                                     {engine::Vec3(-1.5F, 4, 0.5F), true},
+                                     {engine::Vec3(0, 2, 9), false},
+                                     {engine::Vec3(-14, 2, 0), false}}) {
+    SCOPED_TRACE(where.x + where.z);
+    sign->SetPosition(Hero().Position() + where);
+    Step();
+    EXPECT_EQ(canvas.opacity < 0.5F, faded);
+  }
+  HeroBody()->HpPanel->Show();
+  sign->SetPosition(Hero().Position() + engine::Vec3(0, 2, 0));
+  Step();
+  for (const engine::WorldCanvas* his : HeroBody()->Owner().GetAllInTree<engine::WorldCanvas>()) {
+    EXPECT_EQ(his->opacity, 1);
+  }
 }
 
 }  // namespace

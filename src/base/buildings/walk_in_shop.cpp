@@ -1,7 +1,9 @@
 #include "base/buildings/walk_in_shop.h"
 
 #include "base/buildings/set_resourses.h"
+#include "base/buildings/walk_in_pad.h"
 #include "core/forms/ui_form.h"
+#include "core/game/game_c.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
@@ -24,13 +26,23 @@ void WalkInShop::Open() {
   if (!closer_.IsRunning()) closer_ = StartRoutine(CloseOnceHeLeaves());
 }
 
-// Leaving the pad hides the screen too, but one that opened on completion may never have had him on the pad.
+// Leaving the pad hides the screen too, but one that opened on completion may never have had him on the pad. And his
+// footprint leaves the pad well after he is seen to, so the screen goes by his figure, and comes back if he does.
 engine::Routine WalkInShop::CloseOnceHeLeaves() {
-  while (Screen().IsActive()) {
+  bool stepped_off = false;
+  while (stepped_off || Screen().IsActive()) {
     const Player* hero = RunningLevel() ? RunningLevel()->Player.Get() : nullptr;
-    if (!hero_on_pad_ && hero && !hero->StandsStill()) {
-      Screen().Hide();
-      co_return;
+    if (stepped_off) {
+      if (!hero_on_pad_ || !hero || InBattle()) co_return;
+      stepped_off = !walk_in_pad::DrawnOn(Owner(), *hero);
+      if (!stepped_off) Screen().Show();
+    } else if (hero && !hero->StandsStill()) {
+      if (!hero_on_pad_) {
+        Screen().Hide();
+        co_return;
+      }
+      stepped_off = !walk_in_pad::DrawnOn(Owner(), *hero) && walk_in_pad::WalksAwayFrom(Owner(), *hero);
+      if (stepped_off) Screen().Hide();
     }
     co_await engine::NextFrame{};
   }

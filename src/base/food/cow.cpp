@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr int kWalking = 1;
-constexpr float kCageSeconds = 0.3F;
 
 }  // namespace
 
@@ -57,11 +56,5 @@ void RepairSaver::WhenEntered(engine::Collider& other) {
 }
 
 void RepairSaver::WhenUnguarded() { playerDog->C->SetEnabled(true); }
-
-void OpenCage(const std::vector<engine::Ref<engine::Object>>& cage) {
-  for (const auto& piece : cage) {
-    if (piece) piece->Destroy(kCageSeconds);
-  }
-}
 
 }  // namespace game

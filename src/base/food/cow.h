@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/save/records.h"
 #include "engine/scene/component.h"
 
@@ -63,8 +61,5 @@ class RepairSaver final : public Cow {
   bool CallsForHelp() const override;
   void WhenUnguarded() override;
 };
-
-/// For a captive freed in an earlier play: takes its cage and guards away, a moment after the level appears.
-void OpenCage(const std::vector<engine::Ref<engine::Object>>& cage);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/buildings/walk_in_pad.h"
 #include "base/pickups/coin.h"
 #include "core/game/game_c.h"
 #include "core/helpers/debug_output.h"
@@ -93,10 +94,13 @@ void Elevator::WhenEntered(engine::Collider& other) {
   }
   SetShown(alarm, false);
   UpduteTrain();
+  watch_.Stop();
+  watch_ = StartRoutine(walk_in_pad::CloseOnceSeenOff(Owner(), {*Menu().ElevatorUI, *Menu().ElevatorUI->MoveToMine}));
 }
 
 void Elevator::WhenExited(engine::Collider& other) {
   if (!Footprint::BodyOf(other) || move) return;
+  watch_.Stop();
   WithdrawOffer();
   UpduteTrain();
   UpduteIcon();

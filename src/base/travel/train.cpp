@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "base/buildings/walk_in_pad.h"
 #include "base/buildings/walk_in_points.h"
 #include "base/pickups/coin.h"
 #include "core/camera/camera_mover.h"
@@ -135,10 +136,13 @@ void Train::WhenEntered(engine::Collider& other) {
   }
   CheckFinishTrain();
   UpduteTrain();
+  watch_.Stop();
+  watch_ = StartRoutine(walk_in_pad::CloseOnceSeenOff(Owner(), {*Menu().TrainUI, *Menu().TrainUI->MoveTrainUI}));
 }
 
 void Train::WhenExited(engine::Collider& other) {
   if (!Footprint::BodyOf(other) || move) return;
+  watch_.Stop();
   Menu().TrainUI->Hide();
   HidePanel();
   UpduteTrain();

@@ -7,6 +7,7 @@
 #include "content/art/theme_sprites.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/listed.h"
+#include "screens/tutorial/one_hand.h"
 
 namespace content::ui {
 namespace {
@@ -78,7 +79,9 @@ class StickThrough final : public engine::Listed<StickThrough> {};
 }  // namespace
 
 void LetStickThrough(Object& panel) {
-  panel.Require<UiRect>().blocks_pointer = false;
+  UiRect& rect = panel.Require<UiRect>();
+  rect.blocks_pointer = false;
+  rect.passes_drags = true;
   panel.Add<StickThrough>();
 }
 
@@ -208,36 +211,8 @@ Object& Hand(Object& parent, Vec2 point, float degrees) {
   hand.SetLocalRotation(engine::Euler(0, 0, degrees));
   Picture(hand, icons::Hand(), {.pivot = icons::kFingertip, .size = {190, 190}});
   Animate(hand, tap);
-  hand.Add<OneHand>();
+  hand.Add<game::OneHand>();
   return hand;
-}
-
-namespace {
-
-std::vector<OneHand*>& Hands() {
-  static std::vector<OneHand*> hands;
-  return hands;
-}
-
-}  // namespace
-
-void OneHand::WhenCreated() { Hands().push_back(this); }
-
-void OneHand::WhenDestroyed() { std::erase(Hands(), this); }
-
-bool OneHand::Outranked() const {
-  const auto outranks = [this](const OneHand* other) {
-    if (other == this || !other->IsActive()) return false;
-    if (yields_ != other->yields_) return yields_;
-    return other->shown_at_ == 0 || other->shown_at_ > shown_at_;
-  };
-  return std::ranges::any_of(Hands(), outranks);
-}
-
-void OneHand::EachLateFrame() {
-  static std::uint64_t comings = 0;
-  if (shown_at_ == 0) shown_at_ = ++comings;
-  Sibling<UiRect>()->opacity = Outranked() ? 0 : 1;
 }
 
 Image& Rays(Object& parent, const Placement& place, Color color) {

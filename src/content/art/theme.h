@@ -71,7 +71,8 @@ Image& Card(Object& parent, const Placement& place, Color color);
 /// A cream board. A title stands on a ribbon that reaches 60 above its top edge and 60 below.
 Object& Panel(Object& parent, const Placement& place, const std::string& title = "", Color ribbon = kBlue);
 
-/// For a panel that walking away closes: a drag that starts on it, off its buttons, steers the hero.
+/// For a panel that walking away closes: a drag that starts on it steers the hero, at once off its buttons and from a
+/// button once it travels, without pressing that button.
 void LetStickThrough(Object& panel);
 
 /// Whether the point is free for the joystick and not drawn over by any panel, also one that lets the stick through.
@@ -135,28 +136,8 @@ Object& AdvertMark(Object& parent);
 Object& Badge(Object& parent, const std::string& text = "!");
 
 /// A hand that keeps tapping a point, measured from the parent's centre. It reaches down and to the right of it,
-/// unless it is turned.
+/// unless it is turned. It shows only while no later hand is up (`game::OneHand`).
 Object& Hand(Object& parent, Vec2 point = {}, float degrees = 25);
-
-/// Hands show one at a time, so that none points across another: the latest to come up, or any before one that
-/// `yields`. Every `Hand` has one; give it to any other element that teaches with a hand.
-class OneHand : public engine::Component {
- public:
-  explicit OneHand(bool yields = false) : yields_(yields) {}
-
-  /// Another hand is up that outranks this one.
-  bool Outranked() const;
-
- private:
-  void WhenCreated() override;
-  void WhenDisabled() override { shown_at_ = 0; }
-  void WhenDestroyed() override;
-  engine::HookOrder Order() const override { return {.late = 20}; }
-  void EachLateFrame() override;
-
-  bool yields_;
-  std::uint64_t shown_at_ = 0;  // When it last came up, in a count of its own; 0 while down.
-};
 
 /// Slowly turning beams of light, to put behind a prize.
 Image& Rays(Object& parent, const Placement& place, Color color = kYellow);

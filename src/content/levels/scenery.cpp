@@ -6,6 +6,7 @@
 #include "content/art/farmyard.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
+#include "core/camera/clears_the_view.h"
 #include "engine/animation/clip_player.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
@@ -14,6 +15,9 @@ namespace content {
 namespace {
 
 constexpr float kSolidHeight = 4;
+
+/// What stands taller than the hero can hide him from the camera.
+constexpr float kTallerThanHim = 2.6F;
 constexpr float kKneeHeight = 1.05F;
 
 /// What is nearly as deep as it is wide, and no wider than this, gets a round obstacle that the hero slides off.
@@ -51,6 +55,7 @@ const Prop& Shared(PropMaker maker) {
 Object& Scenery::Put(PropMaker prop, Vec3 at, float yaw, float scale) {
   Object& shown = Overlay(prop, at, yaw, scale);
   const Vec3 size = Shared(prop).size * scale;
+  if (size.y > kTallerThanHim) shown.Add<game::ClearsTheView>();
   const Vec3 middle = shown.ToWorld(Shared(prop).middle);
   const float wide = std::max(size.x, size.z);
   const float narrow = std::min(size.x, size.z);

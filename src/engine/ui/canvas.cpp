@@ -21,6 +21,18 @@ Object* TopmostIn(Object& element, Vec2 point) {
   return takes ? &element : nullptr;
 }
 
+/// The topmost element under the point that takes drags, looking through all else.
+Object* TopmostDraggableIn(Object& element, Vec2 point, const Object* passed) {
+  if (!element.IsActive() || &element == passed) return nullptr;
+  const UiRect* rect = element.Get<UiRect>();
+  const bool inside = rect && rect->ContainsScreenPoint(point);
+  if (rect && rect->clips && !inside) return nullptr;
+  for (const auto& child : element.Children() | std::views::reverse) {
+    if (Object* hit = TopmostDraggableIn(*child, point, passed)) return hit;
+  }
+  return inside && element.Get<DragHandler>() ? &element : nullptr;
+}
+
 }  // namespace
 
 Canvas& Canvas::Create(Object& parent, std::string name, int order) {
@@ -40,6 +52,14 @@ Object* Canvas::ElementAt(Vec2 screen_point) {
   const std::vector<Canvas*> canvases = InOrder();
   for (const Canvas* canvas : canvases | std::views::reverse) {
     if (Object* hit = TopmostIn(canvas->Owner(), screen_point)) return hit;
+  }
+  return nullptr;
+}
+
+Object* Canvas::DraggableAt(Vec2 screen_point, const Object* passed) {
+  const std::vector<Canvas*> canvases = InOrder();
+  for (const Canvas* canvas : canvases | std::views::reverse) {
+    if (Object* hit = TopmostDraggableIn(canvas->Owner(), screen_point, passed)) return hit;
   }
   return nullptr;
 }

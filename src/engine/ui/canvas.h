@@ -20,6 +20,10 @@ class Canvas : public Listed<Canvas> {
   /// The topmost element that takes the pointer at a screen point, or null.
   static Object* ElementAt(Vec2 screen_point);
 
+  /// The topmost element at a screen point that takes drags, whatever lies above it but for what is within
+  /// `passed`, or null.
+  static Object* DraggableAt(Vec2 screen_point, const Object* passed);
+
   /// In canvas units.
   Vec2 Size() const { return Owner().Require<UiRect>().Size(); }
 

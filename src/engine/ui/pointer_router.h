@@ -17,10 +17,12 @@ class PointerRouter : public System {
   void Press();
   void Move();
   void Release();
+  void PassDragOn();
 
   PointerEvent event_;
   Ref<Component> pressed_;
   Ref<Component> dragged_;
+  Ref<Object> passer_;  // The element that passes a drag begun on it, while the press has found no taker.
 };
 
 }  // namespace engine

@@ -69,6 +69,10 @@ class UiRect : public Component {
   /// Keeps the pointer from what lies beneath. An element that handles presses or drags does so anyway.
   bool blocks_pointer = false;
 
+  /// A drag begun on it, or on anything that it holds, that nothing there takes, goes on to what lies beneath it. The
+  /// press that began the drag is let go, so a button that it began on is not clicked.
+  bool passes_drags = false;
+
   /// Its descendants are neither seen nor hit outside it. Only on a screen canvas.
   bool clips = false;
 

@@ -21,6 +21,7 @@
 #include "player/hero/enemy_check.h"
 #include "player/upgrade_math.h"
 #include "screens/battle/lose_ui.h"
+#include "screens/battle/wave_count.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/travel/mine_spavner_ui.h"
 #include "services/adverts/ads_helper.h"
@@ -119,6 +120,7 @@ void PlayerBody::NoThanks() {
   } else {
     RunningLevel()->FinishWave(GameScene::kLose);
     SLS::Data().Game.SpawnMonsters.Set(0);
+    Menu().WaveCount->SetActive(false);
     Fall();
     StartRoutine(MoveToHospital());
   }

@@ -3,16 +3,19 @@
 #include "base/boxes/world_box.h"
 #include "base/buildings/building.h"
 #include "base/buildings/set_resourses.h"
+#include "base/buildings/walk_in_pad.h"
 #include "base/buildings/walk_in_points.h"
 #include "base/buildings/walk_in_shop.h"
 #include "base/food/corn_farm.h"
 #include "base/food/food_farm.h"
 #include "base/food/kitchen.h"
 #include "base/wood/saw_mill.h"
+#include "core/forms/ui_form.h"
 #include "core/game/game_c.h"
 #include "core/level/game_scene.h"
 #include "core/save/records.h"
 #include "core/save/resourses_type.h"
+#include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/rewards/offers.h"
@@ -77,8 +80,10 @@ void TriggerHub::EnterSawMill(SawMill& sawMill) {
   sawMill.GetLogs();
   if (RunningLevel()->World == World::Second) {
     Menu().SawMillUISecond->Show();
+    WatchPad(sawMill.Owner(), *Menu().SawMillUISecond);
   } else if (CornFarm::FirstIsBuilt()) {
     Menu().SawMillUIFirst->Show();
+    WatchPad(sawMill.Owner(), *Menu().SawMillUIFirst);
   }
   payer_.StartUnloading(sawMill);
   Menu().RewardPresent->Recommend(ResoursesType::Board);
@@ -87,16 +92,24 @@ void TriggerHub::EnterSawMill(SawMill& sawMill) {
 void TriggerHub::OpenScreens(Object& place) {
   if (place.Get<ExchangeResourseBuilding>()) Menu().ResourceExchangeUI->Show();
   if (auto* shop = Built<WalkInShop>(place)) shop->Open();
-  if (place.Get<DogHouse>()) Menu().DogUI->Show();
+  if (place.Get<DogHouse>()) {
+    Menu().DogUI->Show();
+    WatchPad(place, *Menu().DogUI);
+  }
   if (place.Get<SetWeaponShop>()) {
     weaponChestCor.Stop();
-    weaponChestCor = body_.StartRoutine(WeaponChestUIShow());
+    weaponChestCor = body_.StartRoutine(WeaponChestUIShow(place));
   }
 }
 
-Routine TriggerHub::WeaponChestUIShow() {
+Routine TriggerHub::WeaponChestUIShow(engine::Ref<Object> place) {
   while (!body_.player->StandsStill()) co_await engine::NextFrame{};
   Menu().WeaponChestUI->Show();
+  if (place) WatchPad(*place, *Menu().WeaponChestUI);
+}
+
+void TriggerHub::WatchPad(Object& place, UIForm& screen) {
+  body_.StartRoutine(walk_in_pad::CloseOnceSeenOff(place, {screen}));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 
 class PlayerBody;
 class SawMill;
+class UIForm;
 
 /// What happens when the hero walks into a place or out of it: payments, repairs, screens, harvests and boxes.
 class TriggerHub {
@@ -20,7 +21,9 @@ class TriggerHub {
  private:
   void EnterSawMill(SawMill& sawMill);
   void OpenScreens(engine::Object& place);
-  engine::Routine WeaponChestUIShow();
+  engine::Routine WeaponChestUIShow(engine::Ref<engine::Object> place);
+  /// Shuts a screen that `place` opened as soon as he is seen to walk off it.
+  void WatchPad(engine::Object& place, UIForm& screen);
 
   PlayerBody& body_;
   Payer payer_;

@@ -1,6 +1,6 @@
 #include "player/squad/player_dog.h"
 
-#include "base/food/cow.h"
+#include "base/captives/cage.h"
 #include "base/food/kitchen.h"
 #include "core/helpers/ref_list.h"
 #include "core/helpers/showing.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "base/captives/cage.h"
 #include "base/doors/destroy_door.h"
 #include "base/doors/door_finder.h"
 #include "base/doors/door_fixer.h"
-#include "base/food/cow.h"
 #include "core/audio/sound_collection.h"
 #include "core/audio/sound_manager.h"
 #include "core/helpers/showing.h"

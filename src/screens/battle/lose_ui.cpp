@@ -29,7 +29,7 @@ void LoseUI::NoThanksBtn() {
 void LoseUI::ShowInternal() {
   UIForm::ShowInternal();
   noThanksBtn->SetActive(false);
-  LevelText->text = fmt::format("LEVEL {}", SLS::Data().Game.Level.Value());
+  LevelText->text = fmt::format("LEVEL {}", SLS::Data().Game.TotalLevel());
   StartRoutine(OfferRefusal());
 }
 

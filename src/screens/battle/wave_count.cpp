@@ -46,7 +46,8 @@ void WaveCount::WhenCreated() { SLS::Data().Game.SpawnMonsters.OnValueChanged.Ad
 void WaveCount::Count(int i) {
   Curent->SetNumber(i);
   const GameScene* scene = GameScene::Current();
-  if (scene && scene->WaveEnemyCount() > 0 && i >= scene->WaveEnemyCount()) Win();
+  // A wave that was lost is over: what falls of it afterwards wins nothing.
+  if (scene && scene->IsStartWave && scene->WaveEnemyCount() > 0 && i >= scene->WaveEnemyCount()) Win();
 }
 
 void WaveCount::Win() {

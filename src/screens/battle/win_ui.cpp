@@ -37,7 +37,7 @@ void WinUI::InitInternal() {
 
 void WinUI::ShowInternal() {
   UIForm::ShowInternal();
-  LevelText->text = fmt::format("LEVEL {}", SLS::Data().Game.Level.Value());
+  LevelText->text = fmt::format("LEVEL {}", SLS::Data().Game.TotalLevel());
   WinRewardUI->ShowReward(engine::Chance().Range(0, kRewardModels));
   for (const auto& effect : effects) effect->Play();
 }

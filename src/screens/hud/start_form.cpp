@@ -8,7 +8,7 @@ namespace game {
 
 void StartForm::ShowInternal() {
   UIForm::ShowInternal();
-  levelText->SetNumber(SLS::Data().Game.Level.Value());
+  levelText->SetNumber(SLS::Data().Game.TotalLevel());
   RoutineTemplate::WaitAndDoRoutine(*this, textShowTime, [this] { levelPanel->SetActive(false); });
 }
 

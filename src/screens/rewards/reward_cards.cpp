@@ -1,10 +1,12 @@
 #include "screens/rewards/reward_cards.h"
 
-#include "engine/scene/clock.h"
+#include "core/routines/routine_template.h"
 
 namespace game {
 
 namespace {
+
+namespace tween = RoutineTemplate;
 
 constexpr float kPhaseSeconds = 0.25F;
 constexpr float kOvershoot = 1.3F;
@@ -12,16 +14,16 @@ constexpr float kOvershoot = 1.3F;
 }  // namespace
 
 engine::Routine MoveRewardCard::Grow(bool overshoot, bool real_time) {
-  const auto frame_time = real_time ? engine::Clock::RealDelta : engine::Clock::Delta;
-  for (float t = 0; t < 1; t += frame_time() / kPhaseSeconds) {
-    Owner().SetLocalScale(t * (overshoot ? kOvershoot : 1));
-    co_await engine::NextFrame{};
-  }
-  for (float t = 0; overshoot && t < 1; t += frame_time() / kPhaseSeconds) {
-    Owner().SetLocalScale(engine::Lerp(Owner().LocalScale(), engine::kOne, t));
-    co_await engine::NextFrame{};
-  }
-  Owner().SetLocalScale(1);
+  const tween::Settings settings{.realTime = real_time};
+  Owner().SetLocalScale(0);
+  const engine::Vec3 peak(overshoot ? kOvershoot : 1);
+  const engine::RoutineHandle rising =
+      StartRoutine(tween::Base::ScaleTo(Owner(), peak, kPhaseSeconds, tween::Axis::ALL, {}, settings)());
+  co_await engine::EndOf{rising};
+  if (!overshoot) co_return;
+  const engine::RoutineHandle settling =
+      StartRoutine(tween::Base::ScaleTo(Owner(), engine::kOne, kPhaseSeconds, tween::Axis::ALL, {}, settings)());
+  co_await engine::EndOf{settling};
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "screens/upgrades/resource_exchange_ui.h"
 
+#include "core/forms/stock_labels.h"
 #include "core/save/sls.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/text.h"
@@ -10,13 +11,8 @@
 namespace game {
 
 void ResourceExchangeUI::UpduteResourses() {
-  const GameData& game = SLS::Data().Game;
-  money->SetNumber(game.Coins.Value());
-  dinamit->SetNumber(game.Dinamit.Value());
-  gear->SetNumber(game.Gear.Value());
-  board->SetNumber(game.Board.Value());
-  food->SetNumber(game.Food.Value());
-  log->SetNumber(game.Wood.Value());
+  ShowStock(*money, *dinamit, *gear, *board, *food);
+  log->SetNumber(SLS::Data().Game.Wood.Value());
 }
 
 void ResourceExchangeUI::ShowInternal() {

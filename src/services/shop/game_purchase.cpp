@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/forms/stock_labels.h"
 #include "core/game/game_c.h"
 #include "core/save/sls.h"
 #include "engine/scene/clock.h"
@@ -34,12 +35,7 @@ void GamePurchase::OpenAtNoAds() {
 
 void GamePurchase::UpduteResourses() {
   StartButtons();
-  const GameData& game = SLS::Data().Game;
-  money->SetNumber(game.Coins.Value());
-  dinamit->SetNumber(game.Dinamit.Value());
-  gear->SetNumber(game.Gear.Value());
-  board->SetNumber(game.Board.Value());
-  food->SetNumber(game.Food.Value());
+  ShowStock(*money, *dinamit, *gear, *board, *food);
 }
 
 void GamePurchase::StartButtons() {

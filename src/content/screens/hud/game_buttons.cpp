@@ -28,8 +28,13 @@ constexpr float kSideColumn = 100;
 constexpr float kOfferSize = 150;
 
 /// Over the boss button, well below the hero: beside him it would cover the pad that he walks up to, such as the
-/// train's.
-constexpr float kWeaponsHeight = -380;
+/// train's. From the foot of the screen, so that it stays clear of the panels that come up from there.
+constexpr float kWeaponsHeight = 560;
+
+/// From the top of the screen, the middle of the highest offer. The offers stand below the settings and six cards of
+/// the status, and keep their places whether a banner shows or not.
+constexpr float kFirstOffer = -800;
+constexpr float kOfferPitch = 185;
 
 /// Seconds. Loot that the hero is about to walk over is not worth an offer.
 constexpr float kLootLies = 3;
@@ -121,8 +126,9 @@ void AddBossButton(Object& buttons, game::MenuUI& menu) {
 void AddInventoryButton(Object& buttons, game::MenuUI& menu) {
   static const engine::Sprite gun =
       icons::FromModel([] { return GunModel(kPistol); }, {.yaw = -80, .pitch = 8, .roll = 20});
-  ui::Button& button = CaptionedButton(
-      buttons, "Weapons", gun, At(anchor::kRight, -kSideColumn, kWeaponsHeight, kOfferSize, kOfferSize), ui::kAqua);
+  ui::Button& button =
+      CaptionedButton(buttons, "Weapons", gun,
+                      At(anchor::kBottomRight, -kSideColumn, kWeaponsHeight, kOfferSize, kOfferSize), ui::kAqua);
   auto& inventory = Hidden<game::InventoryShowButton>(button.Owner());
   button.OnClick.Add(&inventory, &game::InventoryShowButton::ShowInventory);
   inventory.RedEye = Off(ui::Badge(button.Owner()));
@@ -130,10 +136,13 @@ void AddInventoryButton(Object& buttons, game::MenuUI& menu) {
   menu.InventoryShowButton = inventory;
 }
 
-ui::Placement OfferPlace(float y) { return At(anchor::kLeft, kSideColumn, y, kOfferSize, kOfferSize); }
+ui::Placement OfferPlace(int slot) {
+  return At(anchor::kTopLeft, kSideColumn, kFirstOffer - kOfferPitch * static_cast<float>(slot), kOfferSize,
+            kOfferSize);
+}
 
 void AddGiftOffer(Object& buttons, game::MenuUI& menu) {
-  Object& group = ui::Group(buttons, "gift offer", OfferPlace(245));
+  Object& group = ui::Group(buttons, "gift offer", OfferPlace(0));
   auto& gift = Hidden<game::RewardPresent>(group);
   ui::Rays(group, ui::Inside(-70));
   ui::Button& button = ui::BlankButton(group, "gift", ui::Inside(), ui::kBlue);
@@ -149,7 +158,7 @@ void AddGiftOffer(Object& buttons, game::MenuUI& menu) {
 }
 
 void AddFixOffer(Object& buttons, game::MenuUI& menu) {
-  ui::Button& button = CaptionedButton(buttons, "Fix all", icons::Door(), OfferPlace(50), ui::kYellow);
+  ui::Button& button = CaptionedButton(buttons, "Fix all", icons::Door(), OfferPlace(1), ui::kYellow);
   ui::AdvertMark(button.Owner());
   ui::PopIn(button.Owner());
   menu.FixAllDoor = Hidden<game::FixAllDoor>(button.Owner());
@@ -163,7 +172,7 @@ void AddCollectButton(Object& buttons, game::MenuUI& menu) {
            !game::Tutor::IsAt(game::TutorStep::OpenFirstFance);
   };
   Object& offer = ShownWhile(buttons, loot_lies_about, kLootLies);
-  ui::Button& button = CaptionedButton(offer, "Collect", icons::Magnet(), OfferPlace(-135), ui::kGreen);
+  ui::Button& button = CaptionedButton(offer, "Collect", icons::Magnet(), OfferPlace(2), ui::kGreen);
   ui::PopIn(button.Owner());
   auto& collect = button.Owner().Add<game::GetAllMoney>();
   button.OnClick.Add(&collect, &game::GetAllMoney::GetMoney);

@@ -8,6 +8,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/ui/canvas.h"
 #include "screens/battle/pointers_ui.h"
+#include "screens/tutorial/one_hand.h"
 
 namespace content::hud {
 
@@ -68,7 +69,7 @@ game::TutorialItem& AddMoveHint(Object& layer) {
       "thumb", {{0, {}}, {0.2F, {0, 85, 0}}, {0.42F, {85, 10, 0}}, {0.72F, {-85, 10, 0}}});
   Object& hint = ui::Group(layer, "move hint", At(anchor::kBottom, 0, 470, 0, 0));
   Object& face = ui::Group(hint, "face", At(0, 0, 0, 0));
-  face.Add<ui::OneHand>(/*yields=*/true);
+  face.Add<game::OneHand>(/*yields=*/true);
   ui::Disc(face, At(0, 0, 280, 280), engine::kWhite.WithAlpha(0.55F));
   ui::Disc(face, At(0, 0, 256, 256), palette::kInk.WithAlpha(0.3F));
   ui::Label(face, "DRAG TO MOVE", At(0, 196, 600, 64), 60);

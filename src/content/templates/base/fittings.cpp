@@ -1,7 +1,5 @@
 #include "content/templates/base/fittings.h"
 
-#include <array>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,17 +13,15 @@
 #include "content/art/palette.h"
 #include "content/art/theme.h"
 #include "content/templates/base/site.h"
-#include "core/level/game_scene.h"
+#include "core/camera/clears_the_view.h"
 #include "core/level/layers.h"
 #include "core/save/resourses_type.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/clip_player.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/clock.h"
 #include "engine/ui/canvas.h"
 #include "player/hero/player.h"
 
@@ -37,72 +33,6 @@ using engine::Clip;
 
 /// Above the paths and patches of the ground.
 constexpr float kMarkingHeight = 0.14F;
-
-/// Whether the segment from `from` to `to` passes through the box.
-bool Crosses(Vec3 from, Vec3 to, Vec3 min, Vec3 max) {
-  float enter = 0;
-  float leave = 1;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float run = to[axis] - from[axis];
-    if (std::abs(run) < 1e-6F) {
-      if (from[axis] < min[axis] || from[axis] > max[axis]) return false;
-      continue;
-    }
-    const float a = (min[axis] - from[axis]) / run;
-    const float b = (max[axis] - from[axis]) / run;
-    enter = std::max(enter, std::min(a, b));
-    leave = std::min(leave, std::max(a, b));
-    if (enter > leave) return false;
-  }
-  return true;
-}
-
-/// Turns see-through while it stands between the camera and the hero, so that he never vanishes behind a roof.
-class ClearsTheView : public engine::Component {
-  static constexpr float kSeenThrough = 0.3F;
-  static constexpr float kFadeSeconds = 0.25F;
-  static constexpr std::array<float, 2> kHeroHeights{0.6F, 2.4F};  // His feet and his head.
-
-  engine::HookOrder Order() const override { return {.late = 20}; }
-
-  /// Only what stands above a man's head counts: he may walk in a yard under a roof that does not hide him.
-  static constexpr float kOverhead = 2.6F;
-
-  void WhenStarted() override {
-    for (engine::MeshView* view : Owner().GetAllInTree<engine::MeshView>()) views_.emplace_back(*view);
-    for (const engine::Face& face : Sibling<engine::MeshView>()->mesh.Faces()) {
-      for (const Vec3& corner : {face.a, face.b, face.c}) {
-        if (corner.y < kOverhead) continue;
-        min_ = glm::min(min_, corner);
-        max_ = glm::max(max_, corner);
-      }
-    }
-    min_.y = kOverhead;
-  }
-
-  void EachLateFrame() override {
-    const engine::Camera* camera = engine::Camera::Main();
-    const game::GameScene* level = game::GameScene::Current();
-    bool hides = false;
-    if (camera && level && level->Player && min_.x <= max_.x) {
-      const Vec3 eye = Owner().ToLocal(camera->Position());
-      for (const float height : kHeroHeights) {
-        const Vec3 hero = Owner().ToLocal(level->Player->Position() + height * engine::kUp);
-        hides = hides || Crosses(eye, hero, min_, max_);
-      }
-    }
-    const float step = engine::Clock::RealDelta() / kFadeSeconds;
-    alpha_ = hides ? std::max(kSeenThrough, alpha_ - step) : std::min(1.0F, alpha_ + step);
-    for (const engine::Ref<engine::MeshView>& view : views_) {
-      if (view) view->tint.a = alpha_;
-    }
-  }
-
-  std::vector<engine::Ref<engine::MeshView>> views_;
-  Vec3 min_{std::numeric_limits<float>::max()};
-  Vec3 max_{std::numeric_limits<float>::lowest()};
-  float alpha_ = 1;
-};
 
 const Mesh& Dashes() {
   static const Mesh mesh = [] {
@@ -248,7 +178,7 @@ Object& Erect(game::Building& building, const Look& look) {
   Object& model = Hidden(thing.AddChild("model"));
   Object& body = Show(model, "body", look.body);
   body.Add<engine::ClipPlayer>(spring).real_time = true;
-  body.Add<ClearsTheView>();
+  body.Add<game::ClearsTheView>();
   AddRaisingDust(model, 3);
   building.TurtnOnModel = model;
   building.Light = Show(body, "lights", look.lights);

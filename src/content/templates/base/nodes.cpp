@@ -14,6 +14,7 @@
 #include "content/templates/actors/overheads.h"
 #include "content/templates/actors/tokens.h"
 #include "content/templates/base/fittings.h"
+#include "core/camera/clears_the_view.h"
 #include "core/level/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -110,6 +111,7 @@ game::Tree& AddChoppableTree(Object& parent, Vec3 position, Foliage foliage, int
   tree.particle = effects::Add(thing, effects::Waiting(effects::Chips(kWoodLight)), {0, 1.5F, 0});
   effects::Add(tree.particle->Owner(), effects::Waiting(effects::Chips(foliage == Foliage::kGreen ? kLeaf : kAmber)),
                {0, 2.5F, 0});
+  thing.Add<game::ClearsTheView>();
   tree.HpBar = AddHealthBar(thing, 6.8F, ui::kYellow);
   tree.HpBar->Hide();
   return tree;
