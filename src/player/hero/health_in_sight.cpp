@@ -1,0 +1,32 @@
+#include "player/hero/health_in_sight.h"
+
+#include <algorithm>
+
+#include "engine/scene/clock.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+#include "player/hero/player.h"
+#include "player/hero/player_body.h"
+#include "player/targeting.h"
+#include "screens/hud/hp_bar.h"
+
+namespace game {
+namespace {
+
+constexpr float kFadeSeconds = 0.4F;
+constexpr float kFull = 0.999F;
+
+}  // namespace
+
+bool HealthInSight::IsWanted() const {
+  if (Sibling<HpBar>()->fill->fill < kFull) return true;
+  const engine::Ref<PlayerBody> body = HeroBody();
+  return body && !body->IsDead && NearestEnemy(body->Position(), kDangerRange) != nullptr;
+}
+
+void HealthInSight::EachLateFrame() {
+  const float step = engine::Clock::RealDelta() / kFadeSeconds;
+  shape_->opacity = IsWanted() ? std::min(1.0F, shape_->opacity + step) : std::max(0.0F, shape_->opacity - step);
+}
+
+}  // namespace game
