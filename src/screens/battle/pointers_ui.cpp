@@ -95,7 +95,8 @@ void PointersUI::Place(Indicator& known) {
     known.found_at = -1;
     return;
   }
-  const engine::Ray along{hero, engine::Normalized(NextTurn(known, target) - hero)};
+  // Level, as the way is walked: aimed down at a turn near him, it would pass under the ground before the edge.
+  const engine::Ray along{hero, engine::Normalized(engine::Flat(NextTurn(known, target) - hero))};
   if (const float out = DistanceToEdge(planes, along); out < std::numeric_limits<float>::max()) {
     ray = along;
     to_edge = out;
