@@ -1,6 +1,7 @@
 #include "base/buildings/player_hospital.h"
 #include "base/travel/elevator.h"
 #include "content/templates/actors/projectiles.h"
+#include "core/forms/screen_effects.h"
 #include "core/level/game_scene_underground.h"
 #include "enemies/kinds/enemy_projectiles.h"
 #include "engine/ui/image.h"
@@ -130,7 +131,7 @@ TEST_F(Defeat, SoIsOneThatFailsToShowAndHeLiesWhereHeFell) {
 
 using HeroHealth = Arena;
 
-TEST_F(HeroHealth, HisBarIsInSightWhileHeIsHurtOrAnEnemyIsNearEnoughToReachHim) {
+TEST_F(HeroHealth, HisBarIsInSightWhileHeIsHurtOrAnEnemyIsNearAndTheScreenWarnsNearHisFall) {
   Open();
   Disarm();
   const UiRect& bar = Body().HpPanel->Owner().Children().front()->Require<UiRect>();
@@ -152,6 +153,14 @@ TEST_F(HeroHealth, HisBarIsInSightWhileHeIsHurtOrAnEnemyIsNearEnoughToReachHim) 
   Body().SetDamag(1);
   RunFor(0.5F);
   EXPECT_EQ(bar.opacity, 1);
+  EXPECT_FALSE(Menu().DangerUI->IsActive());
+
+  Body().SetDamag(static_cast<int>(Body().Hp * 0.7F));
+  RunFor(0.5F);
+  EXPECT_TRUE(Menu().DangerUI->IsActive()) << "near his fall, the screen's edges warn too";
+  Body().StartHeal(Body().Hp);
+  RunFor(2);
+  EXPECT_FALSE(Menu().DangerUI->IsActive());
 }
 
 /// The hero has fallen in the real mine.
