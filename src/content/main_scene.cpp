@@ -76,6 +76,7 @@ game::InputController& AddInput(Object& root, Object& screen, game::GameC& contr
 
 /// From the bottom to the top.
 void AddScreens(Object& layer, game::MenuUI& menu) {
+  hud::AddDangerWarning(layer, menu);
   hud::AddGameButtons(layer, menu);
   hud::AddHints(*menu.GameButtons, menu);
   hud::AddStatus(layer, menu);

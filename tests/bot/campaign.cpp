@@ -269,6 +269,13 @@ void Campaign::Heal(float enough) {
 
 void Campaign::Battle(Foe foe) {
   const int wave = WaveNumber();
+  if (foe == Foe::kWave && wave <= session_.options.stand_still) {
+    session_.Doing(fmt::format("stand still in wave {}", wave));
+    pilot_.Wait(0.3F);
+    if (session_.Push(*Menu().StartWaveButton, "FIGHT")) StandStill(wave);
+    pilot_.Wait(1.5F);
+    return;
+  }
   const bool stands =
       foe == Foe::kWave && session_.options.stand && IsReached(Goal::kTutorial) && !session_.HasStoodIn(wave);
   Heal(stands ? 1 : kHealthToFightWith);
@@ -331,6 +338,30 @@ void Campaign::StandInTheCrowd(int wave) {
   session_.NoteStand(wave, session_.GameSeconds() - since.value_or(session_.GameSeconds()));
   session_.CountLoss();
   // Its buttons come after a moment, while game time stands still.
+  for (int frame = 0; frame < 400 && !session_.Push(*Menu().loseUI->noThanksBtn); ++frame) session_.Tick();
+}
+
+// Where he pressed the button he stays, with his thumb off the screen, and the bot notes what the wave did to him.
+void Campaign::StandStill(int wave) {
+  const game::PlayerBody& body = *game::HeroBody();
+  const float start = body.CurHp / body.Hp;
+  float lowest = start;
+  std::optional<double> first_blow;
+  session_.LetGo();
+  while (game::InBattle() && !Menu().loseUI->IsActive()) {
+    if (!first_blow && body.CurHp < body.Hp * start) first_blow = session_.GameSeconds();
+    lowest = std::min(lowest, body.CurHp / body.Hp);
+    session_.Tick();
+  }
+  const bool fell = Menu().loseUI->IsActive();
+  lowest = std::min(lowest, body.CurHp / body.Hp);
+  const std::string blow =
+      first_blow ? fmt::format("{:.1f} s from the first blow", session_.GameSeconds() - *first_blow) : "unhurt";
+  fmt::print("standing still in wave {}: {:.0f}% at the start, {:.0f}% at worst, {}, {}\n", wave, 100 * start,
+             100 * std::max(lowest, 0.0F), fell ? "fell" : fmt::format("{:.0f}% left", 100 * body.CurHp / body.Hp),
+             blow);
+  if (!fell) return;
+  session_.CountLoss();
   for (int frame = 0; frame < 400 && !session_.Push(*Menu().loseUI->noThanksBtn); ++frame) session_.Tick();
 }
 

@@ -32,6 +32,7 @@ class Campaign {
   void Heal(float enough);
   void Battle(Foe foe);
   void StandInTheCrowd(int wave);
+  void StandStill(int wave);
   void WorkTheMine();
   void RideTrolley();
   void AllowSeconds(double seconds) { builder_.deadline = session_.GameSeconds() + seconds; }

@@ -88,6 +88,8 @@ int main(int argc, char** argv) try {
   bool no_upgrades = false;
   app.add_flag("--no-upgrades", no_upgrades, "Make nobody and nothing stronger; build only");
   app.add_flag("--stand", options.stand, "Once in every ten waves, stand in the crowd until he falls");
+  app.add_option("--still-waves", options.stand_still,
+                 "In so many first waves, stand where the fight starts, and print how his health went");
   app.add_option("--restart-every", options.restart_every, "Quit and start again after so many seconds of game time");
   app.add_option("--monkey", options.monkey_minutes, "First play at random for so many minutes of game time");
   app.add_option("--shots", options.shots, "A folder for pictures of the run");

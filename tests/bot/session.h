@@ -25,6 +25,7 @@ struct Options {
   bool adverts = true;
   bool upgrades = true;     // Buys what makes the hero, his squad, his weapons and traps stronger.
   bool stand = false;       // Once in every ten waves, stands in the crowd until he falls.
+  int stand_still = 0;      // In so many first waves, stands where he pressed the button, as a newcomer does.
   float restart_every = 0;  // Seconds of game time; 0 for never.
   float monkey_minutes = 0;
   std::filesystem::path shots;

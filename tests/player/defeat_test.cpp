@@ -1,9 +1,15 @@
 #include "base/buildings/player_hospital.h"
 #include "base/travel/elevator.h"
+#include "content/templates/actors/projectiles.h"
+#include "core/forms/screen_effects.h"
 #include "core/level/game_scene_underground.h"
+#include "enemies/kinds/enemy_projectiles.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "screens/battle/lose_ui.h"
 #include "screens/battle/wave_count.h"
+#include "screens/hud/hp_bar.h"
 #include "screens/travel/go_panels.h"
 #include "screens/travel/mine_spavner_ui.h"
 #include "screens/travel/vehicle_screens.h"
@@ -110,6 +116,24 @@ TEST_F(Defeat, ARevivedHeroGetsAwayFromTheCrowdAtHisBed) {
   EXPECT_EQ(heard, "revived ");
 }
 
+TEST_F(Defeat, ARevivalFillsHisHealthAndForThreeSecondsNothingHurtsHimFromAfar) {
+  RunFor(0.5F);
+  ASSERT_TRUE(ClickButton(*Menu().loseUI, "revive") && WatchAdvert());
+  EXPECT_EQ(Body().CurHp, Body().Hp);
+  EXPECT_EQ(Body().HpPanel->fill->fill, 1);
+
+  // A shot from well beyond the ring of those who stand frozen, as a mine's shooter fires.
+  const Vec3 chest = Hero().Position() + kUp * 0.5F;
+  const Vec3 away = Normalized(Flat(Bedside() - Level().PlayerHospitals.front()->Position()));
+  const Vec3 muzzle = chest + away * 20.0F;
+  const Ref<EnemyBullet> shot = &content::projectiles::Glob(kWhite, 1).Spawn(muzzle, LookRotation(chest - muzzle));
+  shot->Shoot(1000);
+  RunFor(1.5F);
+  EXPECT_FALSE(shot) << "it has reached him";
+  EXPECT_EQ(Body().CurHp, Body().Hp);
+  EXPECT_FALSE(Menu().loseUI->IsActive());
+}
+
 TEST_F(Defeat, AnAdvertThatIsClosedEarlyIsARefusal) {
   RunFor(0.5F);
   ASSERT_TRUE(ClickButton(*Menu().loseUI, "revive") && CloseAdvert());
@@ -126,6 +150,40 @@ TEST_F(Defeat, SoIsOneThatFailsToShowAndHeLiesWhereHeFell) {
   RunFor(1.5F);
   EXPECT_THAT(Flat(Hero().Position()), IsNear(fell, 0.5F));
   EXPECT_TRUE(RunUntil([this] { return heard == "dead woken "; }, 6)) << heard;
+}
+
+using HeroHealth = Arena;
+
+TEST_F(HeroHealth, HisBarIsInSightWhileHeIsHurtOrAnEnemyIsNearAndTheScreenWarnsNearHisFall) {
+  Open();
+  Disarm();
+  const UiRect& bar = Body().HpPanel->Owner().Children().front()->Require<UiRect>();
+  const Vec3 hero = Flat(Hero().Position());
+  RunFor(1);
+  EXPECT_EQ(bar.opacity, 0) << "at full health with nobody about, it covers nothing";
+
+  FarmMonster& far = SpawnDummy(hero + kRight * 30.0F);
+  RunFor(1);
+  EXPECT_EQ(bar.opacity, 0);
+  far.Owner().SetPosition(hero + kRight * 12.0F);
+  RunFor(0.5F);
+  EXPECT_EQ(bar.opacity, 1) << "an enemy near him, though he is unhurt";
+  EXPECT_EQ(Body().CurHp, Body().Hp);
+
+  far.Owner().Destroy();
+  RunFor(1);
+  EXPECT_EQ(bar.opacity, 0);
+  Body().SetDamag(1);
+  RunFor(0.5F);
+  EXPECT_EQ(bar.opacity, 1);
+  EXPECT_FALSE(Menu().DangerUI->IsActive());
+
+  Body().SetDamag(static_cast<int>(Body().Hp * 0.7F));
+  RunFor(0.5F);
+  EXPECT_TRUE(Menu().DangerUI->IsActive()) << "near his fall, the screen's edges warn too";
+  Body().StartHeal(Body().Hp);
+  RunFor(2);
+  EXPECT_FALSE(Menu().DangerUI->IsActive());
 }
 
 /// The hero has fallen in the real mine.

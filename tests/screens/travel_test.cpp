@@ -1,9 +1,11 @@
 #include "base/buildings/set_resourses.h"
 #include "base/gates/gate.h"
 #include "base/travel/elevator.h"
+#include "content/levels/canyon.h"
 #include "content/templates/base/gates.h"
 #include "content/templates/base/site.h"
 #include "core/level/game_scene_underground.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/battle/pointers_ui.h"
@@ -115,6 +117,41 @@ TEST_F(TravelPanels, TheWayToTheMineHeadIsPointedOutOnceItsGateIsOpen) {
   Hero().Owner().SetPosition(Level().Elevator->Position() + engine::Vec3(0, 0, -8));
   Step(2);
   EXPECT_THAT(indicators(), testing::IsEmpty()) << "in view, the mine head needs no pointer";
+}
+
+TEST_F(TravelPanels, APlayerWhoFollowsThePickaxeFromAnywhereInTheCanyonReachesTheMineHead) {
+  using content::canyon::Place;
+  PrepareSave([](GameData& game) {
+    support::BuildFirstWorld(game);
+    game.World.Edit() = World::Second;
+    game.FireFance[8].IsBuild = true;
+  });
+  Boot();
+  RunFor(1);
+  const engine::Vec3 head = content::PadOf(*Level().Elevator).Position();
+  const auto pointer = []() -> const engine::Object* {
+    for (const auto& child : Menu().PointersUI->Owner().Children())
+      if (child->IsActive()) return child.get();
+    return nullptr;
+  };
+  // The station, the town's west end, the pass north of the town, and the flats beyond it.
+  for (const engine::Vec3& start : {Place(42, 8), Place(-38, 60), Place(-12, 78), Place(-32, 126)}) {
+    SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.z);
+    Hero().Owner().SetPosition(start);
+    Step(2);
+    ASSERT_NE(pointer(), nullptr);
+    // He drags toward the pointer at the screen's edge while it shows, and then toward the mine head that he sees.
+    const engine::Camera& camera = *engine::Camera::Main();
+    for (float spent = 0; spent < 120 && engine::Distance(engine::Flat(Hero().Position()), engine::Flat(head)) > 3;
+         spent += kFrameSeconds) {
+      const engine::Object* shown = pointer();
+      const engine::Vec3 aim = shown ? shown->Position() : camera.WorldToScreen(head);
+      const engine::Vec3 drag = aim - camera.WorldToScreen(Hero().Position());
+      if (!PushStick(engine::Normalized(engine::Vec3(-drag.y, 0, drag.x)))) Step();
+    }
+    ReleaseStick();
+    EXPECT_LE(engine::Distance(engine::Flat(Hero().Position()), engine::Flat(head)), 3);
+  }
 }
 
 }  // namespace

@@ -231,19 +231,29 @@ TEST_F(Tutorial, TheSecondGateIsAlwaysAffordableAfterItsWaveAndTheGuideLeadsTher
 
 TEST_F(Tutorial, TheWayNeverEndsWhereNothingCanBeHadAndACountedGoalAlwaysHasOne) {
   const auto led_to = [] { return Hero().Model->TutorTarget().Get(); };
+  // A tree that grows back is only a stump until it stands whole again.
   const auto has_wood = [](const engine::Object* place) {
     const Tree* tree = place ? place->Get<Tree>() : nullptr;
-    return tree && !tree->IsDestroy;
+    return tree && !tree->IsDestroy && tree->Owner().LocalScale().y == 1;
   };
 
   // The first tree is a stump, felled by a lumberjack before the step began.
   BootAt(WoodMining);
   engine::Object& stranger = support::Harness::Make([](engine::Object& /*made*/) {});
+  const auto fell = [&stranger](Tree& tree) {
+    while (!tree.Bit(tree.MaxHp, tree.Position(), stranger)) {
+    }
+  };
   Tree& first = *Guide().TargetOf(WoodMining)->Get<Tree>();
-  while (!first.Bit(first.MaxHp, first.Position(), stranger)) {
-  }
+  fell(first);
   Step();
-  EXPECT_TRUE(has_wood(led_to()) && led_to() != &first.Owner());
+  ASSERT_TRUE(has_wood(led_to()) && led_to() != &first.Owner());
+
+  // The tree that stood in for it is felled just as the first begins to grow back.
+  ASSERT_TRUE(RunUntil([&first] { return !first.IsDestroy; }, 20));
+  fell(*led_to()->Get<Tree>());
+  Step();
+  EXPECT_TRUE(has_wood(led_to())) << "not the stump that grows back, nor the one just felled";
 
   // Boards are counted at the sawmill, with no wood to saw.
   BootAt(MakeBoards);

@@ -102,20 +102,40 @@ TEST_F(Advertising, InterstitialsKeepToTheirGatesAndTheirCooldown) {
   EXPECT_TRUE(Ads().CheckRewardedReadySilent());
 }
 
-TEST_F(Advertising, AnInterstitialThatFallsDueDuringADragWaitsUntilTheFingerLifts) {
+TEST_F(Advertising, AnInterstitialWaitsForFiveStillSecondsAfterAFingerLiftsOrItsBreakIsPast) {
   BootBare();
   RunFor(61);
   Game().Level.Set(10);
   const engine::Vec2 middle = engine::Screen::Size() * 0.5F;
+  const auto showing = [] { return Adverts().Showing().has_value(); };
+
+  // Due in the middle of a drag that walks him.
   Press(middle);
   EXPECT_FALSE(ShowsInterstitial());
   MovePointer(middle + engine::Vec2(0, 80));
   RunFor(1);
-  EXPECT_FALSE(Adverts().Showing().has_value());
+  EXPECT_FALSE(showing());
   Release();
-  Step();
-  ASSERT_TRUE(Adverts().Showing().has_value());
+  RunFor(4.5F);
+  EXPECT_FALSE(showing()) << "the thumb has only just lifted";
+  RunFor(1);
+  ASSERT_TRUE(showing());
   ASSERT_TRUE(CloseAdvert());
+
+  // Due while he keeps on walking with short drags: it waits, and once its moment is gone it does not come.
+  RunFor(61);
+  for (int drag = 0; drag < 6; ++drag) {
+    Press(middle);
+    if (drag == 0) {
+      EXPECT_FALSE(ShowsInterstitial());
+    }
+    MovePointer(middle + engine::Vec2(80, 0));
+    RunFor(1.5F);
+    Release();
+    RunFor(0.5F);
+  }
+  RunFor(6);
+  EXPECT_FALSE(showing());
 }
 
 TEST_F(Advertising, TheProbeTakesOnlyA200ForAConnection) {

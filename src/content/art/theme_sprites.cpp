@@ -78,4 +78,16 @@ Sprite Rays() {
   return sprite;
 }
 
+Sprite Vignette() {
+  static const Sprite sprite(128, 128, [](engine::Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      for (int x = 0; x < bitmap.Width(); ++x) {
+        const Vec2 out = glm::abs((Vec2(x, y) + 0.5F) / bitmap.Size() * 2.0F - 1.0F);
+        bitmap.At(x, y).a = glm::smoothstep(0.55F, 1.0F, std::max(out.x, out.y));
+      }
+    }
+  });
+  return sprite;
+}
+
 }  // namespace content::ui::sprites

@@ -14,6 +14,9 @@ engine::Sprite Panel();
 engine::Sprite BarFill();
 engine::Sprite Rays();
 
+/// Clear in the middle, and ever more solid toward the edges.
+engine::Sprite Vignette();
+
 /// How much of a card's height is its lower lip.
 inline constexpr float kLip = 14;
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/line_view.h"
 #include "engine/graphics/mesh_view.h"
 #include "player/hero/player.h"
+#include "screens/tutorial/clears_signs.h"
 #include "screens/tutorial/collectable_spawner.h"
 #include "screens/tutorial/supply_guide.h"
 #include "screens/tutorial/tutor.h"
@@ -37,30 +38,6 @@ class MakeWay final : public engine::Component {
   engine::Ref<Object> place_;
 };
 
-/// Lifts an arrow over the sign of what it points at, such as a box's contents, which it would cover.
-class ClearsSigns final : public engine::Component {
- public:
-  ClearsSigns(Object& place, Object& arrow) : place_(place), arrow_(arrow) {}
-
- private:
-  void EachLateFrame() override {
-    constexpr float kBeside = 2;
-    constexpr float kSignTall = 3.4F;  // A box's amounts stand this far over the foot of its sign.
-    constexpr float kGap = 0.6F;
-    const Vec3 place = place_->Position();
-    float top = 0;
-    for (const engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) {
-      const Vec3 at = sign->Position();
-      if (&sign->Owner() == arrow_.Get() || engine::Length(engine::Flat(at - place)) > kBeside) continue;
-      top = std::max(top, at.y - place.y + kSignTall);
-    }
-    Owner().SetLocalPosition({0, std::max(0.0F, top + kGap - kArrowHeight), 0});
-  }
-
-  engine::Ref<Object> place_;
-  engine::Ref<Object> arrow_;
-};
-
 /// A ring on the ground and, over it, an arrow that is drawn flat: from above, a solid one is only a lump.
 void AddPointer(Object& parent) {
   static const Mesh ring = [] {
@@ -75,7 +52,7 @@ void AddPointer(Object& parent) {
   circle.Add<engine::ClipPlayer>(pulse);
   Object& lift = parent.AddChild("lift");
   Object& sign = ui::WorldSign(lift, "arrow", {0, kArrowHeight, 0});
-  lift.Add<ClearsSigns>(parent, sign);
+  lift.Add<game::ClearsSigns>(parent, sign, kArrowHeight);
   sign.Add<engine::ClipPlayer>(bob);
   Object& arrow = ui::Picture(sign, icons::Arrow(), ui::At(0, 0, 130, 130), ui::kYellow).Owner();
   arrow.SetLocalRotation(engine::Euler(0, 0, -90));

@@ -10,6 +10,7 @@
 #include "player/hero/player.h"
 #include "player/player_base.h"
 #include "player/targeting.h"
+#include "screens/hud/hp_bar.h"
 
 namespace game {
 namespace {
@@ -50,7 +51,7 @@ void EnemySecurity::FindTarget() {
 
 bool EnemySecurity::SetDamag(float damag, Object* killer, game::Trap* trap) {
   if (IsDestroy) return false;
-  FlashHealth(HpPanel);
+  if (HpPanel) HpPanel->Require<HpBar>().Flash();
   return Hunter::SetDamag(damag, killer, trap);
 }
 

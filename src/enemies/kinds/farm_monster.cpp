@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTrapSlowdown = 4;
 constexpr float kShredderFactor = 0.25F;
-constexpr float kHealthDisplaySeconds = 2;
 
 }  // namespace
 
@@ -38,17 +37,6 @@ std::optional<float> FarmMonster::SpeedIn(TrapType type) const {
 std::optional<float> FarmMonster::SpeedWithFlatSlowdown(TrapType type) const {
   if (type == TrapType::Saw || type == TrapType::Tesla) return std::nullopt;
   return static_cast<float>(BaseSpeed - kTrapSlowdown);
-}
-
-void FarmMonster::FlashHealth(engine::Ref<engine::Object> bar) {
-  SetShown(bar, true);
-  hideHp.Stop();
-  hideHp = StartRoutine(HideHealth(bar));
-}
-
-engine::Routine FarmMonster::HideHealth(engine::Ref<engine::Object> bar) {
-  co_await engine::Seconds{kHealthDisplaySeconds};
-  SetShown(bar, false);
 }
 
 void FarmMonster::SetMotion(int motion) {

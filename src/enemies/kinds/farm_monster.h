@@ -90,17 +90,11 @@ class FarmMonster : public engine::Component {
   /// For the kinds that a shredder slows no more than any other trap.
   std::optional<float> SpeedWithFlatSlowdown(TrapType type) const;
 
-  /// Shows the health bar until 2 s have passed without another call.
-  void FlashHealth(engine::Ref<engine::Object> bar);
-
   float HealthFraction() const { return static_cast<float>(CurHp) / static_cast<float>(StartHp); }
   void SetMotion(int motion);
 
  private:
-  engine::Routine HideHealth(engine::Ref<engine::Object> bar);
-
   int motion_ = -1;  // Spares a crowd the animator's look-up by name.
-  engine::RoutineHandle hideHp;
 };
 
 }  // namespace game

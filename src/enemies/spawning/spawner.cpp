@@ -65,7 +65,7 @@ bool Spawner::SetDamag(float damag, Object* /*killer*/, game::Trap* trap) {
     return true;
   }
   if (HpPanelFill) {
-    FlashHealth(HpPanelFill->Owner());
+    HpPanelFill->Flash();
     HpPanelFill->SetDamag(HealthFraction());
   }
   return false;

@@ -24,9 +24,7 @@ namespace {
 
 using engine::Object;
 using engine::Ref;
-using engine::Routine;
 
-constexpr float kBarSeconds = 2;
 constexpr float kCorpseSeconds = 3;
 constexpr float kKitchenRange = 10000;
 constexpr float kHpStep = 5;
@@ -54,9 +52,7 @@ void SquadMember::FiendUpdute() {
 }
 
 void SquadMember::SetDamag(int damag) {
-  SetShown(HpPanel, true);
-  hideHp.Stop();
-  hideHp = StartRoutine(HideHp());
+  if (HpPanel) HpPanel->Flash();
   if (IsDead) return;
 
   curHp -= static_cast<float>(damag);
@@ -64,11 +60,6 @@ void SquadMember::SetDamag(int damag) {
   if (curHp > 0) return;
   IsDead = true;
   PlayerState = CharacterState::MoveToKitchen;
-}
-
-Routine SquadMember::HideHp() {
-  co_await engine::Seconds{kBarSeconds};
-  SetShown(HpPanel, false);
 }
 
 void SquadMember::Heal(int hp) {

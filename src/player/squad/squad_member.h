@@ -78,12 +78,10 @@ class SquadMember : public PlayerBase {
   void WalkToChair();
   void Eat();
   void SetMotion(Motion motion) const;
-  engine::Routine HideHp();
 
   Habits habits_;
   engine::Ref<EatingPlace> kitchen;
   engine::Ref<Chair> chair;
-  engine::RoutineHandle hideHp;
   float baseHp = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <span>
 
 #include "engine/graphics/camera.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 
@@ -15,6 +17,13 @@ using engine::Vec3;
 namespace {
 
 constexpr std::size_t kSidePlanes = 4;
+
+/// A path is found again this often, or as soon as the hero or the target has left the point it was found from.
+constexpr double kWaySeconds = 0.25;
+constexpr float kWayDrift = 0.5F;
+
+/// A turn this near is as good as reached: the way goes on to the next one.
+constexpr float kTurnReached = 1.2F;
 
 /// How far the ray runs before it meets a side of the view.
 float DistanceToEdge(const engine::Frustum& planes, const engine::Ray& ray) {
@@ -64,22 +73,33 @@ void PointersUI::EachLateFrame() {
   RemoveIf([](const Indicator& known) { return !known.life; });
   if (!player || !curCamera) return;
   // One that is not wanted now is not left standing where it was last placed.
-  for (const Indicator& known : targets) {
+  for (Indicator& known : targets) {
     if (known.target->IsPointerActive()) {
-      Place(*known.panel, known.target->GetTransform().Position());
+      Place(known);
     } else if (known.panel->IsActive()) {
       known.panel->Hide();
     }
   }
 }
 
-void PointersUI::Place(PointerTargetPanel& panel, Vec3 target) {
+void PointersUI::Place(Indicator& known) {
+  PointerTargetPanel& panel = *known.panel;
+  const Vec3 target = known.target->GetTransform().Position();
   const Vec3 hero = player->Position();
-  const engine::Ray ray{hero, engine::Normalized(target - hero)};
-  const float to_edge = DistanceToEdge(curCamera->FrustumPlanes(), ray);
+  const engine::Frustum planes = curCamera->FrustumPlanes();
+  engine::Ray ray{hero, engine::Normalized(target - hero)};
+  float to_edge = DistanceToEdge(planes, ray);
   if (to_edge >= engine::Distance(hero, target)) {
     panel.Hide();
+    known.way.clear();
+    known.found_at = -1;
     return;
+  }
+  // Level, as the way is walked: aimed down at a turn near him, it would pass under the ground before the edge.
+  const engine::Ray along{hero, engine::Normalized(engine::Flat(NextTurn(known, target) - hero))};
+  if (const float out = DistanceToEdge(planes, along); out < std::numeric_limits<float>::max()) {
+    ray = along;
+    to_edge = out;
   }
 
   panel.Show();  // First, since a rectangle finds its anchor only once it is on.
@@ -91,6 +111,23 @@ void PointersUI::Place(PointerTargetPanel& panel, Vec3 target) {
     const Vec2 away = Vec2(marker.Position()) - Vec2(curCamera->WorldToScreen(hero));
     marker.SetRotation(engine::AngleAxis(engine::Degrees(std::atan2(away.y, away.x)), engine::kForward));
   }
+}
+
+Vec3 PointersUI::NextTurn(Indicator& known, Vec3 target) {
+  const Vec3 hero = player->Position();
+  const double now = engine::Clock::RealNow();
+  const bool moved = !known.way.empty() && (engine::Length(engine::Flat(known.way.front() - hero)) > kWayDrift ||
+                                            engine::Length(engine::Flat(known.way_to - target)) > kWayDrift);
+  if (moved || now - known.found_at >= kWaySeconds) {
+    // One that cannot get all the way still leads as near as can be walked.
+    known.way = engine::Navigation::FindPath(hero, target).corners;
+    known.way_to = target;
+    known.found_at = now;
+  }
+  for (std::size_t turn = 1; turn < known.way.size(); ++turn) {
+    if (engine::Length(engine::Flat(known.way[turn] - hero)) > kTurnReached) return known.way[turn];
+  }
+  return target;
 }
 
 void PointersUI::RemoveIf(const std::function<bool(const Indicator&)>& unwanted) {

@@ -37,7 +37,9 @@ class PointerTargetArrow : public PointerTargetBox {
   void UpdateView(IPointerTarget& target) override;
 };
 
-/// Shows, at the edge of its rectangle, the way from the hero to each target that is out of view and wanted now.
+/// Shows, at the edge of its rectangle, the way from the hero to each target that is out of view and wanted now. The
+/// way is the one that can be walked: an indicator points along the path over the navigation mesh to its next turn,
+/// so that a player who follows it gets there round whatever stands between; without a path, straight at the target.
 class PointersUI : public UIForm {
  public:
   engine::Template<PointerTargetPanel> pointerTemplate;
@@ -55,13 +57,19 @@ class PointersUI : public UIForm {
     engine::Ref<engine::Component> life;
     IPointerTarget* target = nullptr;  // Valid while `life` is.
     engine::Ref<PointerTargetPanel> panel;
+    std::vector<engine::Vec3> way;  // The path from where the hero stood when it was found.
+    engine::Vec3 way_to;            // Where the target stood then.
+    double found_at = -1;           // Real time.
   };
 
   engine::HookOrder Order() const override { return {.late = 20}; }  // After the camera has moved.
   void InitInternal() override;
   void EachLateFrame() override;
 
-  void Place(PointerTargetPanel& panel, engine::Vec3 target);
+  void Place(Indicator& known);
+
+  /// Where the walk to the target turns next, from where the hero stands.
+  engine::Vec3 NextTurn(Indicator& known, engine::Vec3 target);
   void RemoveIf(const std::function<bool(const Indicator&)>& unwanted);
 
   std::vector<Indicator> targets;

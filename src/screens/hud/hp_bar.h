@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/camera/look_to_camera.h"
+#include "engine/scene/routine.h"
 
 namespace engine {
 class Image;
@@ -18,6 +19,14 @@ class HpBar : public LookToCamera {
   void Rest() { SetDamag(1); }
   void Show() { SetActive(true); }
   void Hide() { SetActive(false); }
+
+  /// Shows the bar until 2 s of game time have passed without another call.
+  void Flash();
+
+ private:
+  engine::Routine HideLater();
+
+  engine::RoutineHandle hiding_;
 };
 
 }  // namespace game

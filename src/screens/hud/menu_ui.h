@@ -42,6 +42,7 @@ class RewardedChestUI;
 class SawMillUI;
 class SawMillUISecond;
 class SettingsUI;
+class SlowMotionUI;
 class StartBossButton;
 class StartWaveButton;
 class TrainProgressUI;
@@ -85,6 +86,7 @@ class MenuUI : public engine::Component {
   engine::Ref<game::PointersUI> PointersUI;
   engine::Ref<UIForm> winUI;
   engine::Ref<LoseUI> loseUI;
+  engine::Ref<SlowMotionUI> DangerUI;  // The edges of the screen pulse red while the hero is near his fall.
 
   // Tutorials.
   engine::Ref<game::TutorialBook> TutorialBook;

@@ -7,6 +7,7 @@
 #include "engine/platform/network.h"
 #include "engine/platform/pointer.h"
 #include "engine/scene/clock.h"
+#include "player/hero/player.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/services.h"
 
@@ -21,6 +22,10 @@ constexpr int kFirstLevelWithInterstitials = 10;
 constexpr float kIntervalAfterAdvert = 60;
 constexpr float kStartDelay = 2;
 constexpr int kProbeSeconds = 5;
+
+/// An interstitial waits for this long a calm after the last touch, and gives up after this long a wait.
+constexpr double kCalmSeconds = 5;
+constexpr double kBreakSeconds = 10;
 constexpr engine::Color kBannerBackground{0.5F, 0.5F, 0.5F, 1};
 
 struct Report {
@@ -70,8 +75,9 @@ void AdsHelper::ShowInterstitial(std::string placement) {
     return;
   Log::Info("AdsHelper.ShowInterstitial");
   if (!HasPassed(interstitialInterval, interstitialTimer)) return;
-  if (engine::Pointer::IsDown()) {
-    placeAfterLift = place;
+  if (!IsCalm()) {
+    if (!placeWhenCalm) placeWhenCalm = Deferred{place, Clock::RealNow() + kBreakSeconds};
+    placeWhenCalm->placement = place;
     return;
   }
   RestCD();
@@ -164,8 +170,19 @@ void AdsHelper::WhenCreated() {
   if (!Instance) Instance = this;
 }
 
+bool AdsHelper::IsCalm() const {
+  const engine::Ref<Player> hero = Hero();
+  return !engine::Pointer::IsDown() && Clock::RealNow() - lastTouch >= kCalmSeconds && (!hero || hero->StandsStill());
+}
+
 void AdsHelper::EachFrame() {
-  if (placeAfterLift && !engine::Pointer::IsDown()) ShowInterstitial(*std::exchange(placeAfterLift, std::nullopt));
+  if (engine::Pointer::IsDown()) lastTouch = Clock::RealNow();
+  if (!placeWhenCalm) return;
+  if (Clock::RealNow() > placeWhenCalm->until) {
+    placeWhenCalm.reset();
+  } else if (IsCalm()) {
+    ShowInterstitial(std::exchange(placeWhenCalm, std::nullopt)->placement);
+  }
 }
 
 void AdsHelper::OnAdsSdkInit(ConsentState consent) {

@@ -26,8 +26,9 @@ class AdsHelper : public engine::Component, private AdListener {
 
   void Init();
 
-  /// A request: it is refused before level 10, in a fight, within the cooldown and once adverts are removed. One that
-  /// falls due while a finger is down is made again as it lifts, so that no advert breaks into a drag.
+  /// A request: it is refused before level 10, in a fight, within the cooldown and once adverts are removed. No advert
+  /// breaks into play: one that falls due while a finger is down or the hero walks, or within 5 s of a finger lifting,
+  /// is made again once the player has been still that long, if that comes within 10 s; otherwise its break is past.
   void ShowInterstitial(std::string placement);
 
   /// Both start a load when none is ready; the first also reports the placement.
@@ -83,7 +84,14 @@ class AdsHelper : public engine::Component, private AdListener {
   bool first = false;
   bool showAds = true;
   std::string place;
-  std::optional<std::string> placeAfterLift;
+  struct Deferred {
+    std::string placement;
+    double until = 0;  // Real time.
+  };
+  bool IsCalm() const;
+
+  std::optional<Deferred> placeWhenCalm;
+  double lastTouch = -1e9;  // Real time at which a finger was last down.
   std::string RewardedPlacement;
   int interstitialRetryAttempt = 0;
   int rewardedRetryAttempt = 0;

@@ -1,9 +1,11 @@
 #include "content/art/icons.h"
 #include "content/art/palette.h"
+#include "content/art/theme_sprites.h"
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/parts.h"
 #include "core/book/tutorial_book.h"
 #include "core/book/tutorial_item.h"
+#include "core/forms/screen_effects.h"
 #include "core/forms/world_arranged_form.h"
 #include "engine/animation/clip_player.h"
 #include "engine/ui/canvas.h"
@@ -92,6 +94,14 @@ void AddPointers(Object& layer, game::MenuUI& menu) {
                                            .size = {-2 * kPointerMargin, -kPointerTop - kPointerBottom}};
   menu.PointersUI = Hidden<game::PointersUI>(ui::Group(layer, "pointers", clear_of_the_hud));
   menu.PointersUI->pointerTemplate = {"indicator", BuildIndicator};
+}
+
+void AddDangerWarning(Object& layer, game::MenuUI& menu) {
+  engine::Image& frame = ui::Picture(layer, ui::sprites::Vignette(), ui::Inside(), palette::kRed);
+  auto& warning = Hidden<game::SlowMotionUI>(frame.Owner());
+  warning.Frame = frame;
+  warning.color = palette::kRed;
+  menu.DangerUI = warning;
 }
 
 // The level's own tutorial teaches the game, so the book has no pages.

@@ -15,6 +15,9 @@ using engine::Object;
 
 void AddPointers(Object& layer, game::MenuUI& menu);
 
+/// The red edges that warn of a fall; beneath everything else.
+void AddDangerWarning(Object& layer, game::MenuUI& menu);
+
 /// The page book and the idle hint.
 void AddHints(Object& layer, game::MenuUI& menu);
 

@@ -18,6 +18,7 @@
 #include "engine/graphics/mesh_view.h"
 #include "player/hero/enemy_check.h"
 #include "player/hero/footprint.h"
+#include "player/hero/health_in_sight.h"
 #include "player/hero/markers.h"
 #include "player/hero/player_body.h"
 
@@ -172,7 +173,9 @@ PlayerBody& AddBody(Player& player) {
   AddFootprint(body);
   body.Hp = body.CurHp = Friends().hero.health;
   body.HpPanel = AddHealthBar(object, 5.2F, ui::kGreen, 104);
-  ShowWhileHurt(*body.HpPanel);
+  auto& bar_shape = body.HpPanel->Owner().Children().front()->Require<engine::UiRect>();
+  bar_shape.opacity = 0;
+  body.HpPanel->Owner().Add<game::HealthInSight>(bar_shape);
   body.HealParticle = effects::Add(object, effects::Glitter(kLeaf, 1.6F), engine::kUp).Owner();
   body.HealParticle->SetActive(false);
   body.money = tokens::Payment(ResoursesType::Money);

@@ -3,41 +3,14 @@
 #include "content/art/palette.h"
 #include "content/art/theme.h"
 #include "engine/animation/clip_player.h"
-#include "engine/scene/clock.h"
 
 namespace content {
-namespace {
-
-/// Fades the bar itself: the sign's opacity is the interface's, to keep signs clear of the buttons.
-class ShownWhileHurt : public engine::Component {
- public:
-  explicit ShownWhileHurt(engine::UiRect& bar) : bar_(bar) {}
-
- private:
-  void EachLateFrame() override {
-    constexpr float kFadeSeconds = 0.4F;
-    constexpr float kFull = 0.999F;
-    const bool hurt = Sibling<game::HpBar>()->fill->fill < kFull;
-    const float step = engine::Clock::RealDelta() / kFadeSeconds;
-    bar_->opacity = hurt ? std::min(1.0F, bar_->opacity + step) : std::max(0.0F, bar_->opacity - step);
-  }
-
-  engine::Ref<engine::UiRect> bar_;
-};
-
-}  // namespace
 
 game::HpBar& AddHealthBar(Object& parent, float height, Color color, float width) {
   const ui::Bar bar = ui::WorldBar(parent, {0, height, 0}, color, width);
   auto& health = bar.root.Add<game::HpBar>();
   health.fill = bar.fill;
   return health;
-}
-
-void ShowWhileHurt(game::HpBar& bar) {
-  auto& shape = bar.Owner().Children().front()->Require<engine::UiRect>();
-  shape.opacity = 0;
-  bar.Owner().Add<ShownWhileHurt>(shape);
 }
 
 Object& AddBubble(Object& parent, float height, std::string text) {
