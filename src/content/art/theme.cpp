@@ -5,8 +5,8 @@
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/art/theme_sprites.h"
+#include "core/forms/gives_way_to_panels.h"
 #include "engine/animation/clip_player.h"
-#include "engine/scene/listed.h"
 #include "screens/tutorial/one_hand.h"
 
 namespace content::ui {
@@ -71,26 +71,11 @@ Object& Panel(Object& parent, const Placement& place, const std::string& title, 
   return panel;
 }
 
-namespace {
-
-/// Tells a panel that lets the pointer through from the open ground, for what must still give way to it.
-class StickThrough final : public engine::Listed<StickThrough> {};
-
-}  // namespace
-
 void LetStickThrough(Object& panel) {
   UiRect& rect = panel.Require<UiRect>();
   rect.blocks_pointer = false;
   rect.passes_drags = true;
-  panel.Add<StickThrough>();
-}
-
-bool IsOpenGround(Vec2 screen_point) {
-  const Object* top = engine::Canvas::ElementAt(screen_point);
-  if (top && !top->Get<engine::Joystick>()) return false;
-  return std::ranges::none_of(StickThrough::AllLive(), [screen_point](const StickThrough* panel) {
-    return panel->Sibling<UiRect>()->ContainsScreenPoint(screen_point);
-  });
+  panel.Add<game::StickThrough>();
 }
 
 Text& Ribbon(Object& parent, const std::string& title, const Placement& place, Color color) {

@@ -75,8 +75,6 @@ Object& Panel(Object& parent, const Placement& place, const std::string& title =
 /// button once it travels, without pressing that button.
 void LetStickThrough(Object& panel);
 
-/// Whether the point is free for the joystick and not drawn over by any panel, also one that lets the stick through.
-bool IsOpenGround(Vec2 screen_point);
 Text& Ribbon(Object& parent, const std::string& title, const Placement& place, Color color = kBlue);
 
 /// Covers the whole screen, also from a parent that is somewhat smaller.

@@ -10,6 +10,7 @@
 #include "player/hero/player.h"
 #include "screens/tutorial/clears_signs.h"
 #include "screens/tutorial/collectable_spawner.h"
+#include "screens/tutorial/makes_way.h"
 #include "screens/tutorial/supply_guide.h"
 #include "screens/tutorial/tutor.h"
 
@@ -19,24 +20,6 @@ namespace {
 constexpr int kStepCount = static_cast<int>(game::TutorStep::FixGenerator) + 1;
 constexpr float kLineHeight = 0.35F;
 constexpr float kArrowHeight = 5.5F;
-
-/// Fades an arrow as the hero comes up to its place, where it would cover him.
-class MakeWay final : public engine::Component {
- public:
-  explicit MakeWay(Object& place) : place_(place) {}
-
- private:
-  void EachLateFrame() override {
-    constexpr float kGone = 5;
-    constexpr float kWhole = 8;
-    const game::GameScene* scene = game::GameScene::Current();
-    if (!scene) return;
-    const float away = engine::Length(engine::Flat(scene->Player->Position() - place_->Position()));
-    Sibling<engine::UiRect>()->opacity = std::clamp((away - kGone) / (kWhole - kGone), 0.0F, 1.0F);
-  }
-
-  engine::Ref<Object> place_;
-};
 
 /// A ring on the ground and, over it, an arrow that is drawn flat: from above, a solid one is only a lump.
 void AddPointer(Object& parent) {
@@ -56,7 +39,7 @@ void AddPointer(Object& parent) {
   sign.Add<engine::ClipPlayer>(bob);
   Object& arrow = ui::Picture(sign, icons::Arrow(), ui::At(0, 0, 130, 130), ui::kYellow).Owner();
   arrow.SetLocalRotation(engine::Euler(0, 0, -90));
-  arrow.Add<MakeWay>(parent);
+  arrow.Add<game::MakesWay>(parent);
 }
 
 void BuildMarker(Object& marker) {

@@ -5,6 +5,7 @@
 #include "content/screens/hud/parts.h"
 #include "core/book/tutorial_book.h"
 #include "core/book/tutorial_item.h"
+#include "core/forms/gives_way_to_panels.h"
 #include "core/forms/screen_effects.h"
 #include "core/forms/world_arranged_form.h"
 #include "engine/animation/clip_player.h"
@@ -24,22 +25,6 @@ namespace anchor = ui::anchor;
 constexpr float kPointerMargin = 90;
 constexpr float kPointerTop = 440;
 constexpr float kPointerBottom = 220;
-
-/// Gives way to a panel that comes up over its place, such as a walk-in screen, rather than peek out from under it.
-class GivesWayToPanels : public engine::Component {
- public:
-  explicit GivesWayToPanels(float reach) : reach_(reach) {}
-
- private:
-  void EachLateFrame() override {
-    engine::UiRect& place = *Sibling<engine::UiRect>();
-    const Vec2 middle = place.ScreenRect().Center();
-    const float down = reach_ * game::MenuUI::Instance->Canvas->Scale();
-    place.opacity = ui::IsOpenGround(middle) && ui::IsOpenGround(middle - Vec2(0, down)) ? 1 : 0;
-  }
-
-  float reach_;  // Below the middle, in canvas units.
-};
 
 /// Stays upright while its parent turns.
 class Upright : public engine::Component {
@@ -81,7 +66,7 @@ game::TutorialItem& AddMoveHint(Object& layer) {
       .Owner()
       .SetLocalRotation(engine::Euler(0, 0, 25));
   face.Add<engine::ClipPlayer>(steer).real_time = true;
-  hint.Add<GivesWayToPanels>(140);
+  hint.Add<game::GivesWayToPanels>(140);
   return Hidden<game::Tutorial_Simple>(hint);
 }
 

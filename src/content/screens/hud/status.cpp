@@ -4,13 +4,9 @@
 #include "content/screens/hud/hud.h"
 #include "content/screens/hud/parts.h"
 #include "core/forms/level_ui.h"
-#include "core/level/game_scene.h"
-#include "engine/graphics/camera.h"
-#include "engine/platform/device.h"
 #include "engine/ui/canvas.h"
-#include "player/hero/player.h"
-#include "player/hero/player_body.h"
 #include "screens/battle/wave_count.h"
+#include "screens/hud/clear_of_the_bars.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/travel/mine_spavner_ui.h"
@@ -34,79 +30,6 @@ constexpr float kMiddle = kLeftEdge + kRowSize.x / 2;
 class DrawnWithResourceBar : public engine::Component {
   void EachLateFrame() override {
     Sibling<engine::UiRect>()->opacity = game::MenuUI::Instance->coinsUI->IsActive() ? 1 : 0;
-  }
-};
-
-/// Fades whatever stands in the world as it passes under the top of the screen or the buttons at the bottom, where its
-/// pieces would peek out between them as stray numbers.
-class ClearOfTheBars : public engine::Component {
-  // In canvas units: from the top of the screen, beside its middle, and from the foot of the buttons, below it.
-  static constexpr float kTopHidden = 260;
-  static constexpr float kTopShown = 340;
-  static constexpr float kCountersWidth = 600;
-  static constexpr float kBottomHidden = 180;
-  static constexpr float kBottomShown = 260;
-  static constexpr float kButtonsHalfWidth = 600;
-
-  static float Ramp(float from_edge, float hidden, float shown) {
-    return std::clamp((from_edge - hidden) / (shown - hidden), 0.0F, 1.0F);
-  }
-
-  engine::HookOrder Order() const override { return {.late = 30}; }
-
-  // Also round the hero as drawn, in canvas units from his figure, down to a trace that still reads as there.
-  static constexpr float kHeroHidden = 120;
-  static constexpr float kHeroShown = 240;
-  static constexpr float kHeroTrace = 0.25F;
-  static constexpr float kHeroHeight = 3.2F;  // To above his hat.
-
-  static bool IsHis(const engine::Object& sign, const game::Player& hero) {
-    for (const engine::Object* object = &sign; object; object = object->Parent()) {
-      if (object == &hero.Owner() || (hero.Model && object == &hero.Model->Owner())) return true;
-    }
-    return false;
-  }
-
-  static float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 run = to - from;
-    const float length = glm::dot(run, run);
-    const float along = length > 0 ? std::clamp(glm::dot(point - from, run) / length, 0.0F, 1.0F) : 0;
-    return glm::length(point - (from + along * run));
-  }
-
-  void EachLateFrame() override {
-    const engine::Camera* camera = engine::Camera::Main();
-    const game::MenuUI& menu = *game::MenuUI::Instance;
-    const float scale = menu.Canvas->Scale();
-    const Vec2 screen = menu.Canvas->Size();
-    const bool top = menu.coinsUI->IsActive();
-    const bool bottom = menu.GameButtons->IsActive();
-    const float floor = menu.GameButtons->Require<engine::UiRect>().ScreenRect().min.y / scale;
-    const auto on_canvas = [camera, scale](Vec3 point) {
-      return Vec2(camera->WorldToViewport(point)) * engine::Screen::Size() / scale;
-    };
-    const game::GameScene* level = game::GameScene::Current();
-    const game::Player* hero = level ? level->Player.Get() : nullptr;
-    for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) {
-      sign->opacity = 1;
-      if (!camera) continue;
-      const Vec2 at = on_canvas(sign->Position());
-      if (top && (at.x < kLeftEdge + kRowSize.x + 40 || at.x > screen.x - kCountersWidth))
-        sign->opacity = Ramp(screen.y - at.y, kTopHidden, kTopShown);
-      if (bottom && std::abs(at.x - screen.x / 2) < kButtonsHalfWidth)
-        sign->opacity = std::min(sign->opacity, Ramp(at.y - floor, kBottomHidden, kBottomShown));
-      // What is drawn over everything must not hide him, but his own signs are for him to show.
-      if (hero && sign->on_top && !IsHis(sign->Owner(), *hero)) {
-        const Vec3 feet = hero->Position();
-        const float near = DistanceToSegment(at, on_canvas(feet), on_canvas(feet + kHeroHeight * engine::kUp));
-        const float shown = kHeroTrace + (1 - kHeroTrace) * Ramp(near, kHeroHidden, kHeroShown);
-        sign->opacity = std::min(sign->opacity, shown);
-      }
-    }
-  }
-
-  void WhenDisabled() override {
-    for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) sign->opacity = 1;
   }
 };
 
@@ -185,7 +108,7 @@ void AddFarmerCountdown(Object& list, game::MenuUI& menu) {
 void AddStatus(Object& layer, game::MenuUI& menu) {
   Object& top = ui::Group(layer, "status");
   top.Add<DrawnWithResourceBar>();
-  top.Add<ClearOfTheBars>();
+  top.Add<game::ClearOfTheBars>().left_strip = kLeftEdge + kRowSize.x + 40;
   AddLevel(top, menu);
   AddPowerBar(top, menu);
 

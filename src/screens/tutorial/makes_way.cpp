@@ -1,0 +1,25 @@
+#include "screens/tutorial/makes_way.h"
+
+#include <algorithm>
+
+#include "core/level/game_scene.h"
+#include "engine/ui/ui_rect.h"
+#include "player/hero/player.h"
+
+namespace game {
+namespace {
+
+// How far the hero is from its place, on the ground, when the arrow is gone and when it is whole again.
+constexpr float kGone = 5;
+constexpr float kWhole = 8;
+
+}  // namespace
+
+void MakesWay::EachLateFrame() {
+  const GameScene* scene = GameScene::Current();
+  if (!scene) return;
+  const float away = engine::Length(engine::Flat(scene->Player->Position() - place_->Position()));
+  Sibling<engine::UiRect>()->opacity = std::clamp((away - kGone) / (kWhole - kGone), 0.0F, 1.0F);
+}
+
+}  // namespace game
