@@ -115,8 +115,8 @@ TEST_F(Chests, OfflineTheDailyDiamondsAreNotPaidAndSayWhyNot) {
   RunFor(3);
   EXPECT_FALSE(Shop().dalyReward->button->IsInteractable());
   EXPECT_EQ(Game().Diamond.Value(), 0);
-  EXPECT_TRUE(Shop().dalyReward->timer->IsActive());
-  EXPECT_EQ(Shop().dalyReward->timer->text, "No Internet Connection");
+  EXPECT_TRUE(Shop().dalyReward->offline->IsActive());
+  EXPECT_FALSE(Shop().dalyReward->ad->IsActive() || Shop().dalyReward->free->IsActive());
   EXPECT_EQ(engine::Clock::Scale(), 1);
 }
 

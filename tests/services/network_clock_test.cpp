@@ -234,11 +234,7 @@ TEST_F(NetworkClock, OfflineATimedRewardLooksOutOfReachUntilTheClockAnswersAgain
   const Reward rewards[] = {
       {"the daily diamonds on the chest stand", [this] { OpenChestShop(); }, [] { Menu().WeaponChestUI->Hide(); },
        [] { return Daily().free->IsActive(); },
-       [] {
-         const engine::Text& timer = *Daily().timer;
-         return timer.text == "No Internet Connection" && timer.Owner().IsActive() &&
-                timer.Owner().Require<engine::UiRect>().greyed;
-       },
+       [] { return Daily().offline->IsActive() && !Daily().ad->IsActive() && !Daily().timer->Owner().IsActive(); },
        *Daily().button},
       {"the shop's free gems",
        [&shop, this] {
@@ -310,8 +306,7 @@ TEST_F(NetworkClock, ABadServerMeansNoConnectionAndNoHang) {
     const LoopbackServer bad(serve);
     Services::Current().settings.time_server = serve ? bad.Address() : "127.0.0.1:1";
     Menu().WeaponChestUI->Show();
-    EXPECT_EQ(Daily().timer->text, "No Internet Connection");
-    EXPECT_TRUE(Daily().timer->IsActive());
+    EXPECT_TRUE(Daily().offline->IsActive());
     EXPECT_FALSE(Daily().button->IsInteractable());
   }
   EXPECT_TRUE(Logged(R"(\x1b[2J\x0d\x0a)"));

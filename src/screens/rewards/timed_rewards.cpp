@@ -113,12 +113,19 @@ void DalyReward::InitInternal() {
 
 GameEventData& DalyReward::Record() const { return SLS::Data().Game.GameEventDataDaly; }
 
+// Offline the button says why it cannot be pressed, where a player looks, rather than show an advert that it would
+// not play; without such a face the timer says it, greyed.
 void DalyReward::SetLook(Look look) {
+  const bool unreachable = look == Look::kOffline;
   SetAd(look != Look::kFree);
-  button->SetInteractable(look != Look::kOffline);
-  timer->SetActive(look != Look::kFree);
+  button->SetInteractable(!unreachable);
+  timer->SetActive(look == Look::kCoolingDown || (unreachable && !offline));
   timer->text = GetTimeString(/*fullFormat=*/true);
-  timer->Owner().Require<engine::UiRect>().greyed = look == Look::kOffline;
+  timer->Owner().Require<engine::UiRect>().greyed = unreachable;
+  if (offline) {
+    offline->SetActive(unreachable);
+    ad->SetActive(isAd && !unreachable);
+  }
 }
 
 void DalyReward::SetAd(bool advert) {

@@ -61,7 +61,8 @@ class TimedReward : public UIForm {
 /// Diamonds: free once for each cooldown, and for an advert meanwhile.
 class DalyReward : public TimedReward {
  public:
-  engine::Ref<engine::Object> ad, free;  // The two looks of the button.
+  engine::Ref<engine::Object> ad, free;  // The two looks of the button that can be pressed.
+  engine::Ref<engine::Object> offline;   // Its face while the clock does not answer, if it has one.
   engine::Sprite diamond;
   engine::Ref<engine::Text> diamonds;
 
