@@ -2,6 +2,8 @@
 #include "base/food/kitchen.h"
 #include "content/templates/actors/captives.h"
 #include "content/templates/base/homes.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_view.h"
 #include "player/squad/player_dog.h"
 #include "player/squad/recruits.h"
 #include "support/game/arena.h"
@@ -9,6 +11,39 @@
 namespace {
 
 using namespace support::arena;
+
+/// Where a figure is drawn on screen: the box round its upright meshes, gun and head included, and how far it stands
+/// from the camera.
+struct Drawn {
+  Rect rect{Vec2(1e9F), Vec2(-1e9F)};
+  float depth = 1e9F;
+};
+
+Drawn DrawnFigure(const Object& figure) {
+  const Camera& camera = *Camera::Main();
+  Drawn drawn;
+  for (const MeshView* view : figure.GetAllInTree<MeshView>()) {
+    const Vec3 low = view->mesh.Min();
+    const Vec3 high = view->mesh.Max();
+    // The range ring and the shadow lie flat on the ground and are no part of the figure.
+    if (!view->IsActive() || high.y - low.y < 0.05F || Length(Flat(high - low)) > 6) continue;
+    const Mat4 matrix = view->Owner().World().Matrix();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+      const Vec3 pixel = camera.WorldToScreen(Vec3(matrix * glm::vec4(local, 1)));
+      drawn.rect.min = glm::min(drawn.rect.min, Vec2(pixel));
+      drawn.rect.max = glm::max(drawn.rect.max, Vec2(pixel));
+      drawn.depth = std::min(drawn.depth, pixel.z);
+    }
+  }
+  return drawn;
+}
+
+/// The part of `under` that `over` covers.
+float Covered(const Rect& under, const Rect& over) {
+  const Vec2 overlap = glm::max(glm::min(under.max, over.max) - glm::max(under.min, over.min), Vec2(0));
+  return overlap.x * overlap.y / (under.Size().x * under.Size().y);
+}
 
 class Squad : public Arena {
  protected:
@@ -22,6 +57,18 @@ class Squad : public Arena {
   }
 
   static SquadMember& Member(std::size_t place) { return dynamic_cast<SquadMember&>(*Hero().Pocs.at(place)); }
+
+  /// The most that a recruit nearer the camera than the hero covers of his figure in this frame.
+  static float MostCoveredOfTheHero() {
+    const Drawn hero = DrawnFigure(Body().Owner());
+    float most = 0;
+    for (const auto& member : Hero().Pocs) {
+      if (!member) continue;
+      const Drawn recruit = DrawnFigure(member->Owner());
+      if (recruit.depth < hero.depth) most = std::max(most, Covered(hero.rect, recruit.rect));
+    }
+    return most;
+  }
 
   /// Beats a member, and sees it sit hungry, eat and return.
   void ExpectRecovery(SquadMember& member) {
@@ -121,6 +168,47 @@ TEST_F(Squad, TheDogIsFreedForGoodBitesAndEatsAtHisHouse) {
   const FarmMonster& dummy = SpawnDummy({0, 0, 10}, WaveEnemy::kShambler, 20);
   EXPECT_TRUE(RunUntil([&] { return dummy.IsDestroy; }, 6));
   ExpectRecovery(Member(kSquadPlaces));
+}
+
+TEST_F(Squad, NoRecruitStandsBetweenTheCameraAndTheHero) {
+  Open([](Object& root, GameScene& /*scene*/) {
+    Game().ShooterCount.Set(kSquadPlaces / 2);
+    Game().MeleeCount.Set(kSquadPlaces / 2);
+    Game().SaveDog.Set(true);
+    AddCagedDog(root, {0, 0, 40}, {.count = 0});
+  });
+  RunFor(1);
+  float most = 0;
+  const auto watch = [&](float seconds) {
+    (void)RunUntil([&] { return most = std::max(most, MostCoveredOfTheHero()), false; }, seconds);
+  };
+  for (const Vec3& way :
+       {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(-1, 0, 0), Vec3(1, 0, 1), Vec3(-1, 0, -1)}) {
+    PushStick(way);
+    watch(1.5F);
+    ReleaseStick();
+    watch(2);
+    EXPECT_LT(most, 0.02F) << "walking " << way.x << " " << way.z;
+  }
+
+  // Enemies that come at him from the camera's side and from the others, and the squad fighting round him.
+  Disarm();
+  const Vec3 hero = Hero().Position();
+  for (const Vec3& at : {Vec3(4, 0, 0), Vec3(3, 0, -3), Vec3(5, 0, 3)}) SpawnDummy(hero + at);
+  watch(6);
+  EXPECT_LT(most, 0.02F) << "fighting";
+  for (const Vec3& way : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 0, -1)}) {
+    // Walked into the crowd, he may pass over one for a moment; once he stops, they keep off.
+    PushStick(way);
+    RunFor(0.8F);
+    ReleaseStick();
+    RunFor(0.5F);
+    most = 0;
+    watch(2);
+    EXPECT_LT(most, 0.02F) << "fighting, walked " << way.x << " " << way.z;
+  }
+  EXPECT_THAT(Scenes::FindAll<SquadMember>(),
+              testing::Contains(testing::Field(&SquadMember::PlayerState, CharacterState::Fight)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/gates/gate.h"
 #include "base/wood/tree.h"
 #include "engine/graphics/line_view.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "player/hero/player_body.h"
@@ -287,6 +288,55 @@ TEST_F(Tutorial, TheWayNeverEndsWhereNothingCanBeHadAndACountedGoalAlwaysHasOne)
   Game().Dinamit.Set(Game().Dinamit.Value() + Menu().DinamitQuestPanel->Shortfall());
   Step();
   EXPECT_FALSE(wave.Hand->IsActive());
+}
+
+TEST_F(Tutorial, AmongGrownTreesTheWayToWoodLeadsToOneOfThose) {
+  // He stands a few steps short of the reachable tree farthest from the sawmill, on the way there, so that the
+  // others lie nearer where wood goes.
+  const auto place_hero = [this] {
+    const engine::Vec3 sawmill = Guide().TargetOf(MoveToSawmill)->Position();
+    const engine::Vec3 start = Hero().Position();
+    const auto way_to = [start](const Tree* tree) {
+      return engine::Navigation::FindPath(start, tree->Position()).corners;
+    };
+    auto trees = engine::Scenes::FindAll<Tree>();
+    std::erase_if(trees, [&](const Tree* tree) {
+      const auto way = way_to(tree);
+      return way.size() < 2 || engine::Distance(way.back(), tree->Position()) > 4;
+    });
+    const Tree& far = **std::ranges::max_element(
+        trees, {}, [&](const Tree* tree) { return engine::Distance(tree->Position(), sawmill); });
+    const auto way = way_to(&far);
+    const engine::Vec3 back = engine::Normalized(engine::Flat(way[way.size() - 2] - way.back()));
+    const engine::Vec3 at = way.back() + back * 9.0F;
+    Hero().Owner().SetPosition({at.x, Hero().Position().y, at.z});
+    Step();
+    float nearest = 1e9F;
+    for (const Tree* tree : trees) {
+      if (!tree->IsDestroy)
+        nearest = std::min(nearest, engine::Distance(engine::Flat(at), engine::Flat(tree->Position())));
+    }
+    return std::pair(at, nearest);
+  };
+  const auto away_from = [](engine::Vec3 at, const engine::Object* place) {
+    return place ? engine::Distance(engine::Flat(at), engine::Flat(place->Position())) : 1e9F;
+  };
+
+  // The tutorial's own way while boards are counted with no wood to saw.
+  BootAt(MakeBoards);
+  const auto [at, nearest] = place_hero();
+  RunFor(0.5F);
+  const engine::Object* led = Hero().Model->TutorTarget().Get();
+  ASSERT_TRUE(led && led->Get<Tree>());
+  EXPECT_LT(away_from(at, led), nearest + 1);
+
+  // The guide's own marker, once the tutorial points nowhere.
+  BootAt(MakeBoardsCornFarm);
+  const auto [there, nearest_there] = place_hero();
+  const auto& supply = *engine::Scenes::FindAll<SupplyGuide>().at(0);
+  RunFor(0.5F);
+  ASSERT_TRUE(RunUntil([&] { return supply.marker->IsActive(); }, 3));
+  EXPECT_LT(engine::Distance(engine::Flat(there), engine::Flat(supply.marker->Position())), nearest_there + 1);
 }
 
 }  // namespace

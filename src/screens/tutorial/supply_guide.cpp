@@ -23,6 +23,7 @@
 namespace game {
 namespace {
 
+using engine::Flat;
 using engine::Navigation;
 using engine::Object;
 using engine::Vec3;
@@ -34,6 +35,9 @@ constexpr float kPatience = 0.6F;
 /// A way that ends this near its goal gets there; one that ends farther off has met a fence.
 constexpr float kArrival = 4;
 
+/// How much nearer another must be than the one that the way leads to before it leads there instead.
+constexpr float kHop = 5;
+
 /// Nearer than this he is there, and the way is not drawn.
 constexpr float kNear = 2;
 
@@ -43,14 +47,13 @@ bool HasSomething(const ResoursObject& node) {
   return node.IsActive() && !node.IsDestroy && node.Owner().Require<engine::Collider>().IsEnabled();
 }
 
-/// With `then`, the one that makes the shortest way on to there.
-Object* NearestInReach(std::vector<engine::Ref<ResoursObject>> nodes, const Object* then = nullptr) {
+/// The one that a player would take for the nearest, as the crow flies from where he stands, of those that a way
+/// reaches. Where he stands among them, it is one of those, even when another lies nearer where the wood goes.
+Object* NearestInReach(std::vector<engine::Ref<ResoursObject>> nodes) {
   const Vec3 hero = Body().Position();
   std::erase_if(nodes, [](const auto& node) { return !node || !HasSomething(*node); });
-  std::ranges::sort(nodes, {}, [=](const auto& node) {
-    const Vec3 at = node->Position();
-    return engine::Distance(hero, at) + (then ? engine::Distance(at, then->Position()) : 0);
-  });
+  std::ranges::sort(nodes, {},
+                    [hero](const auto& node) { return engine::Distance(Flat(hero), Flat(node->Position())); });
   const auto found = std::ranges::find_if(nodes, [hero](const auto& node) {
     const std::vector<Vec3> way = Navigation::FindPath(hero, node->Position()).corners;
     return !way.empty() && engine::Distance(way.back(), node->Position()) < kArrival;
@@ -90,15 +93,20 @@ Object* SupplyGuide::InPlaceOf(Object& target, const Tutor& tutor) const {
   if (&target != Sawmill()) return &target;
   if (tutor.curStep == BuyLumberJack) return CanHireLumberjack() ? &target : Food();
   const int boards = Menu().BoardQuestPanel->Shortfall();
-  return boards > 0 && TimberAtHand() < boards ? StandIn(trees_, &target) : &target;
+  return boards > 0 && TimberAtHand() < boards ? StandIn(trees_) : &target;
 }
 
-// One is kept while it lasts, so that the way does not hop from tree to tree as the hero walks.
-Object* SupplyGuide::StandIn(const Nodes& nodes, const Object* then) const {
+// One is kept while it lasts and no other stands clearly nearer, so that the way does not hop between two trees as
+// the hero walks, yet leads to those he comes among.
+Object* SupplyGuide::StandIn(const Nodes& nodes) const {
+  Object* nearest = NearestInReach(nodes);
   const auto* kept = stand_in_ ? stand_in_->Get<ResoursObject>() : nullptr;
   const bool among = std::ranges::any_of(nodes, [kept](const auto& node) { return node.Get() == kept; });
-  if (kept && among && HasSomething(*kept)) return stand_in_.Get();
-  return NearestInReach(nodes, then);
+  if (!kept || !among || !HasSomething(*kept) || !nearest) return nearest;
+  const Vec3 hero = Flat(Body().Position());
+  const bool nearer =
+      engine::Distance(hero, Flat(nearest->Position())) + kHop < engine::Distance(hero, Flat(kept->Position()));
+  return nearer ? nearest : stand_in_.Get();
 }
 
 // Only the tutorial's own target is replaced; one that another rule set (a farmer, a gate once its dynamite is held)
@@ -120,11 +128,10 @@ void SupplyGuide::Redirect(const Tutor& tutor) {
 Object* SupplyGuide::Source() const {
   const MenuUI& menu = Menu();
   if (menu.GearQuestPanel->Shortfall() > 0) return NearestInReach(wrecks_);
-  Object* sawmill = Sawmill();
-  if (menu.WoodQuestPanel->Shortfall() > 0) return NearestInReach(trees_, sawmill);
+  if (menu.WoodQuestPanel->Shortfall() > 0) return NearestInReach(trees_);
   const int boards = menu.BoardQuestPanel->Shortfall();
   if (boards == 0) return nullptr;
-  return TimberAtHand() < boards ? NearestInReach(trees_, sawmill) : sawmill;
+  return TimberAtHand() < boards ? NearestInReach(trees_) : Sawmill();
 }
 
 void SupplyGuide::ShowSource() {

@@ -39,7 +39,7 @@ class SupplyGuide final : public engine::Component {
 
   /// For the tutorial's target: itself, another that has something to give, or null.
   engine::Object* InPlaceOf(engine::Object& target, const Tutor& tutor) const;
-  engine::Object* StandIn(const Nodes& nodes, const engine::Object* then = nullptr) const;
+  engine::Object* StandIn(const Nodes& nodes) const;
   void Redirect(const Tutor& tutor);
   engine::Object* Source() const;
   void ShowSource();

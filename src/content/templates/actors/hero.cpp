@@ -41,18 +41,33 @@ class Unturning : public engine::Component {
   void EachFrame() override { Owner().SetRotation(engine::kNoRotation); }
 };
 
-/// The posts stand evenly round the hero, in pairs to either side, and none straight before or behind him as the
-/// camera sees him, where a recruit's head and gun would overlap his. Far enough apart for a recruit with his gun.
+/// The camera looks along -x from high up, so whoever stands on his +x side is drawn over his feet and legs. The
+/// posts keep to his flanks and his far side, in two rows, none straight behind him, far enough apart for a recruit
+/// with his gun; the first two, which the first recruits take, stand beside him where they are best seen. The dog
+/// keeps at his heel behind him, within the rows.
 void AddPosts(Player& player) {
-  constexpr float kRadius = 5.4F;
-  constexpr std::array<float, kSquadPlaces> kBearings{22.5F, 157.5F, 67.5F, 112.5F, 337.5F, 202.5F, 292.5F, 247.5F};
+  struct Post {
+    float bearing;  // 90 points to +x, towards the camera.
+    float radius;
+  };
+  constexpr float kNear = 5.4F;
+  constexpr float kFar = 8.6F;
+  constexpr std::array<Post, kSquadPlaces> kPosts{{{0, kNear},
+                                                   {180, kNear},
+                                                   {300, kNear},
+                                                   {240, kNear},
+                                                   {337.5F, kFar},
+                                                   {202.5F, kFar},
+                                                   {292.5F, kFar},
+                                                   {247.5F, kFar}}};
   Object& posts = player.Owner().AddChild("posts");
   posts.Add<Unturning>();
-  for (const float bearing : kBearings) {
-    player.GuysPlaces.emplace_back(posts.AddChild("post", engine::Euler(0, bearing, 0) * engine::kForward * kRadius));
+  for (const Post& post : kPosts) {
+    player.GuysPlaces.emplace_back(
+        posts.AddChild("post", engine::Euler(0, post.bearing, 0) * engine::kForward * post.radius));
   }
   player.Pocs.resize(kSquadPlaces);
-  player.DogPos = posts.AddChild("DogPos", {2.1F, 0, -2.1F});  // Within the ring, between two posts.
+  player.DogPos = posts.AddChild("DogPos", {-3, 0, 0});
   player.PocTypes = {RecruitTemplate(game::FriendsType::Melee), RecruitTemplate(game::FriendsType::Shooter)};
 }
 
