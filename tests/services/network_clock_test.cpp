@@ -49,7 +49,12 @@ class NetworkClock : public support::GameFixture {
   }
 
   std::atomic<std::time_t> now = 1'800'000'000;
-  LoopbackServer server{[this](const Client& client) { client.Send(Daytime(now)); }};
+  std::atomic<bool> answering = true;  // A server that is silent is as good as out of reach.
+  std::atomic<int> asked = 0;
+  LoopbackServer server{[this](const Client& client) {
+    ++asked;
+    if (answering) client.Send(Daytime(now));
+  }};
 };
 
 TEST_F(NetworkClock, TheDailyCooldownSurvivesARestartAndEndsOnTime) {
@@ -165,13 +170,7 @@ TEST_F(NetworkClock, ARunningCooldownAsksTheClockOnceAtTheStart) {
 // Each reading may hold the frame for a whole query, and a reward that cannot record when its cooldown began would
 // be free again at once: so a claim reads once, and grants only when it has a time.
 TEST_F(NetworkClock, AClaimReadsTheClockOnceAndGrantsNothingWithoutIt) {
-  std::atomic<int> asked = 0;
-  std::atomic<bool> answering = false;
-  const LoopbackServer server([this, &asked, &answering](const Client& client) {
-    ++asked;
-    if (answering) client.Send(Daytime(now));
-  });
-  PointServicesAt(server.Address());
+  answering = false;
   BootBare();
   GamePurchase& shop = *Menu().GamePurchase;
   const DalyRewardPurchase& gems = *shop.dalyRewardPurchase;
@@ -215,13 +214,7 @@ TEST_F(NetworkClock, AClaimReadsTheClockOnceAndGrantsNothingWithoutIt) {
 // A reward that looked free offline would promise what a tap then refuses. Only the clock's last answer is looked at
 // while the clock is known to answer, so a reward that is shown often asks nothing.
 TEST_F(NetworkClock, OfflineATimedRewardLooksOutOfReachUntilTheClockAnswersAgain) {
-  std::atomic<int> asked = 0;
-  std::atomic<bool> answering = false;
-  const LoopbackServer server([this, &asked, &answering](const Client& client) {
-    ++asked;
-    if (answering) client.Send(Daytime(now));
-  });
-  PointServicesAt(server.Address());
+  answering = false;
   BootBare();
   GamePurchase& shop = *Menu().GamePurchase;
   const DalyRewardPurchase& gems = *shop.dalyRewardPurchase;
