@@ -141,6 +141,23 @@ class Maps : public support::GameFixture {
     GameC::Instance->MoveToMine();
     RunFor(7);
   }
+
+  /// Boots with every gate open, so that the whole of each level is there to be walked.
+  void BootWithTheGatesOpen() {
+    PrepareSave([](GameData& saved) {
+      for (auto& gate : saved.FireFance) gate.IsBuild = true;
+    });
+    Boot();
+    RunFor(1);
+  }
+
+  /// Runs the check on the surface with every gate open, and then in the mine.
+  void ExpectEverywhere(void (*check)()) {
+    BootWithTheGatesOpen();
+    check();
+    GoDown();
+    check();
+  }
 };
 
 TEST_F(Maps, NoWayLeadsRoundAShutGate) {
@@ -151,11 +168,7 @@ TEST_F(Maps, NoWayLeadsRoundAShutGate) {
 }
 
 TEST_F(Maps, WithTheGatesOpenEveryPadAndSpawnPointIsInReach) {
-  PrepareSave([](GameData& saved) {
-    for (auto& gate : saved.FireFance) gate.IsBuild = true;
-  });
-  Boot();
-  RunFor(1);
+  BootWithTheGatesOpen();
   ExpectAllPadsInReach();
   for (const auto& world : Level().SpawnersPoints) {
     for (const auto& point : world.SpawnEnemyPoints)
@@ -165,27 +178,9 @@ TEST_F(Maps, WithTheGatesOpenEveryPadAndSpawnPointIsInReach) {
   ExpectAllPadsInReach();
 }
 
-TEST_F(Maps, NoPropOrBuildingHoldsTheHeroOffASquareOrAPad) {
-  PrepareSave([](GameData& saved) {
-    for (auto& gate : saved.FireFance) gate.IsBuild = true;
-  });
-  Boot();
-  RunFor(1);
-  ExpectNothingCrowdsAPlace();
-  GoDown();
-  ExpectNothingCrowdsAPlace();
-}
+TEST_F(Maps, NoPropOrBuildingHoldsTheHeroOffASquareOrAPad) { ExpectEverywhere(&ExpectNothingCrowdsAPlace); }
 
-TEST_F(Maps, NoTwoPropsLeaveAGapThatLooksOpenAndHoldsTheHero) {
-  PrepareSave([](GameData& saved) {
-    for (auto& gate : saved.FireFance) gate.IsBuild = true;
-  });
-  Boot();
-  RunFor(1);
-  ExpectNoGapTooNarrowForTheHero();
-  GoDown();
-  ExpectNoGapTooNarrowForTheHero();
-}
+TEST_F(Maps, NoTwoPropsLeaveAGapThatLooksOpenAndHoldsTheHero) { ExpectEverywhere(&ExpectNoGapTooNarrowForTheHero); }
 
 TEST_F(Maps, SignsStayHiddenUntilTheirFogLifts) {
   Boot();

@@ -56,6 +56,16 @@ class Squad : public Arena {
     });
   }
 
+  /// Every place filled, half with shooters, and the dog freed.
+  void OpenWithAFullSquadAndTheDog() {
+    Open([](Object& root, GameScene& /*scene*/) {
+      Game().ShooterCount.Set(kSquadPlaces / 2);
+      Game().MeleeCount.Set(kSquadPlaces / 2);
+      Game().SaveDog.Set(true);
+      AddCagedDog(root, {0, 0, 40}, {.count = 0});
+    });
+  }
+
   static SquadMember& Member(std::size_t place) { return dynamic_cast<SquadMember&>(*Hero().Pocs.at(place)); }
 
   /// The most that a recruit nearer the camera than the hero covers of his figure in this frame.
@@ -99,12 +109,7 @@ TEST_F(Squad, ShootersTakeTheFirstPlacesAndAllKeepTheirPosts) {
 }
 
 TEST_F(Squad, AFullSquadAndTheDogStandClearOfEachOtherAndOfTheHero) {
-  Open([](Object& root, GameScene& /*scene*/) {
-    Game().ShooterCount.Set(kSquadPlaces / 2);
-    Game().MeleeCount.Set(kSquadPlaces / 2);
-    Game().SaveDog.Set(true);
-    AddCagedDog(root, {0, 0, 40}, {.count = 0});
-  });
+  OpenWithAFullSquadAndTheDog();
   for (const Vec3& way : {Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(1, 0, 1)}) {
     PushStick(way);
     RunFor(1.5F);
@@ -171,12 +176,7 @@ TEST_F(Squad, TheDogIsFreedForGoodBitesAndEatsAtHisHouse) {
 }
 
 TEST_F(Squad, NoRecruitStandsBetweenTheCameraAndTheHero) {
-  Open([](Object& root, GameScene& /*scene*/) {
-    Game().ShooterCount.Set(kSquadPlaces / 2);
-    Game().MeleeCount.Set(kSquadPlaces / 2);
-    Game().SaveDog.Set(true);
-    AddCagedDog(root, {0, 0, 40}, {.count = 0});
-  });
+  OpenWithAFullSquadAndTheDog();
   RunFor(1);
   float most = 0;
   const auto watch = [&](float seconds) {

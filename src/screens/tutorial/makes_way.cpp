@@ -7,19 +7,12 @@
 #include "player/hero/player.h"
 
 namespace game {
-namespace {
-
-// How far the hero is from its place, on the ground, when the arrow is gone and when it is whole again.
-constexpr float kGone = 5;
-constexpr float kWhole = 8;
-
-}  // namespace
 
 void MakesWay::EachLateFrame() {
   const GameScene* scene = GameScene::Current();
   if (!scene) return;
   const float away = engine::Length(engine::Flat(scene->Player->Position() - place_->Position()));
-  Sibling<engine::UiRect>()->opacity = std::clamp((away - kGone) / (kWhole - kGone), 0.0F, 1.0F);
+  Sibling<engine::UiRect>()->opacity = std::clamp((away - gone) / (whole - gone), 0.0F, 1.0F);
 }
 
 }  // namespace game

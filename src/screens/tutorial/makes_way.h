@@ -10,6 +10,10 @@ class MakesWay final : public engine::Component {
  public:
   explicit MakesWay(engine::Object& place) : place_(place) {}
 
+  // How far the hero is from the place, on the ground, when the arrow is gone and when it is whole again.
+  float gone = 5;
+  float whole = 8;
+
  private:
   void EachLateFrame() override;
 
