@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "engine/platform/files.h"
 #include "support/game/game_fixture.h"
@@ -103,12 +105,36 @@ TEST_F(Program, WillNotPlayBesideAnotherGame) {
   EXPECT_THAT(outcome.output, HasSubstr("Another game is already running"));
 }
 
-TEST_F(Program, WillNotPlayOverASaveThatItCannotRead) {
-  std::filesystem::create_directories(SaveFile());
-  const Outcome outcome = Run(kNoScreenOrSound, "", "LoadLevel");
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.output, HasSubstr("Cannot read " + SaveFile().string()));
-  EXPECT_TRUE(std::filesystem::is_directory(SaveFile()));
+// A pipe would hold the start for ever, and a device would never end; the game says so and leaves each as it is.
+TEST_F(Program, WillNotPlayOverASaveOrSettingsThatItCannotRead) {
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string reason;
+  };
+  const auto folder = [](const std::filesystem::path& path) { std::filesystem::create_directories(path); };
+  const auto pipe = [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const auto zeros = [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); };
+  const std::filesystem::path settings = DataDir() / "services.json";
+  for (const Case& c : std::vector<Case>{
+           {"a folder as the save", SaveFile(), folder, "Is a directory"},
+           {"a pipe as the save", SaveFile(), pipe, "Not a regular file"},
+           {"endless zeros as the save", SaveFile(), zeros, "Not a regular file"},
+           {"a pipe as the settings", settings, pipe, "Not a regular file"},
+       }) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(DataDir() / "prefs");
+    std::filesystem::create_directories(DataDir() / "prefs");
+    std::filesystem::remove(c.path);
+    c.make(c.path);
+    const Outcome outcome = Run(kNoScreenOrSound, "", "LoadLevel");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, HasSubstr(c.path.string() + ": " + c.reason));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(c.path)));
+    EXPECT_FALSE(std::filesystem::exists(SaveFile(".tmp")));
+    std::filesystem::remove_all(c.path);
+  }
 }
 
 TEST_F(Program, OnAFullDiskSaysSoAndKeepsWhatWasStoredAndNothingElse) {

@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -26,11 +27,25 @@ class File {
   const int descriptor;
 };
 
+/// Pipes, devices and sockets, which a text is never read from.
+class NotAFile : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file"; }
+  std::string message(int /*condition*/) const override { return "Not a regular file"; }
+};
+
 }  // namespace
 
+// Opening waits for nothing, since a pipe would wait for a writer for ever, and only a regular file is read, since a
+// device may never end.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path)) return std::nullopt;
-  const File file(path, O_RDONLY);
+  const File file(path, O_RDONLY | O_NONBLOCK);
+  struct stat status {};
+  Checked(fstat(file.descriptor, &status));
+  if (S_ISDIR(status.st_mode)) throw std::system_error(EISDIR, std::generic_category());
+  static const NotAFile kNotAFile;
+  if (!S_ISREG(status.st_mode)) throw std::system_error(1, kNotAFile);
   std::string text;
   std::array<char, 16384> block{};
   while (const ssize_t size = Checked(read(file.descriptor, block.data(), block.size())))
