@@ -263,6 +263,13 @@ TEST_F(Save, WithoutAWholeBackupADamagedSaveIsReadAsFarAsItGoes) {
             "Rifle", from_save},
            {"a number out of range", replaced(R"("Coins":\{"value":5000\})", R"("Coins":{"value":2147483648})"), "", 31,
             0, 7, "Rifle", from_save},
+           {"a number beyond a double", replaced(R"("Coins":\{"value":5000\})", R"("Coins":{"value":1e400})"), "", 31,
+            0, 7, "Rifle", from_save},
+           {"a number below a double", replaced(R"("Coins":\{"value":5000\})", R"("Coins":{"value":-1e400})"), "", 31,
+            0, 7, "Rifle", from_save},
+           {"a number of 400 digits",
+            replaced(R"("Coins":\{"value":5000\})", R"("Coins":{"value":)" + std::string(400, '9') + "}"), "", 31, 0, 7,
+            "Rifle", from_save},
            {"the last byte cut off", whole.substr(0, whole.size() - 1), "", 31, 5000, 7, "Rifle", from_save},
            {"cut within a number", within_coins, "", 31, 0, 0, "", from_save},
            {"junk after its end", whole + "xx", "", 31, 5000, 7, "Rifle", from_save},
@@ -290,6 +297,20 @@ TEST_F(Save, WithoutAWholeBackupADamagedSaveIsReadAsFarAsItGoes) {
     }
     EXPECT_TRUE(IsKept(c.save));
     EXPECT_TRUE(c.backup.empty() || IsKept(c.backup));
+  }
+}
+
+// A break can fall within a number's digits, so a number counts only once something shows where it ends.
+TEST_F(Save, ANumberAtABreakIsKeptOnceACommaOrABlankEndsIt) {
+  SaveLoadData save;
+  save.TutorialData.Passed.Edit() = {3, 5};
+  const std::string whole = engine::ToJson(save);
+  const std::string before = whole.substr(0, whole.find("[3,5]") + 2);
+  for (const auto& [text, passed] : std::vector<std::pair<std::string, std::vector<int>>>{
+           {before + ",", {3}}, {before + " ", {3}}, {before + "\n", {3}}, {before + ",5", {3}}, {before, {}}}) {
+    SCOPED_TRACE(text.substr(before.size() - 2));
+    BootFrom(text);
+    EXPECT_EQ(SLS::Data().TutorialData.Passed.Value(), passed);
   }
 }
 
