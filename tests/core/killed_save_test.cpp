@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -36,18 +37,33 @@ struct Progress {
   _exit(EXIT_FAILURE);
 }
 
+/// Plays on from the save in the folder until it is killed.
+[[noreturn]] void PlayForEver(const std::filesystem::path& folder, Progress& progress) try {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  support::GameHarness game(folder);
+  game.BootBare();
+  progress.found = SLS::Data().Game.Level.Value();
+  while (game.Errors().empty()) game.Step();
+  _exit(EXIT_FAILURE);
+} catch (...) {
+  _exit(EXIT_FAILURE);
+}
+
 class KilledGame : public support::GameFixture {
  protected:
   KilledGame() { StopEngine(); }
   ~KilledGame() override { munmap(&progress, sizeof(Progress)); }
 
   /// False if the game ended by itself.
-  bool RunAndKill(std::chrono::microseconds delay) {
+  bool RunAndKill(std::chrono::microseconds delay, bool earning = true) {
     progress.found = progress.flushed = -1;
     const pid_t game = fork();
     if (game < 0) return false;
-    if (game == 0) EarnAndFlushForEver(DataDir(), progress);
-    while (progress.flushed < 0) {
+    if (game == 0) {
+      if (earning) EarnAndFlushForEver(DataDir(), progress);
+      PlayForEver(DataDir(), progress);
+    }
+    while ((earning ? progress.flushed : progress.found) < 0) {
       if (waitpid(game, nullptr, WNOHANG) != 0) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -71,6 +87,23 @@ TEST_F(KilledGame, LeavesTheSaveItWasFlushingOrTheOneBefore) {
     ASSERT_TRUE(RunAndKill(std::chrono::microseconds(chance() % 30'000))) << "start " << start;
     ASSERT_THAT(progress.found.load(), testing::AnyOf(flushed, flushed + 1)) << "start " << start;
     flushed = progress.flushed;
+  }
+}
+
+// What was read of a damaged save lives only in memory until it is stored, and the damaged text is by then set aside.
+TEST_F(KilledGame, GoesOnFromASaveReadInPartWhenKilledInItsFirstSeconds) {
+  SaveLoadData late;
+  late.Game.Level.Edit() = 31;
+  const std::string whole = engine::ToJson(late);
+  const std::filesystem::path save = DataDir() / "prefs" / "Data";
+  for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(400)}) {
+    std::filesystem::remove_all(save.parent_path());
+    std::filesystem::create_directories(save.parent_path());
+    std::ofstream(save) << whole.substr(0, whole.size() * 9 / 10);
+    ASSERT_TRUE(RunAndKill(delay, /*earning=*/false));
+    EXPECT_EQ(progress.found.load(), 31);
+    ASSERT_TRUE(RunAndKill(delay, /*earning=*/false));
+    EXPECT_EQ(progress.found.load(), 31) << "killed " << delay.count() << " ms after the start";
   }
 }
 

@@ -49,6 +49,7 @@ struct GameEventData {
 
   std::string ToString() const;
   void Describe(engine::JsonFields& field);
+  bool operator==(const GameEventData&) const = default;
 };
 
 /// The weapons asset gives the names, base values and card costs; the save gives `Grade`, `CardHave` and `FirstSet`.

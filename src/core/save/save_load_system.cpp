@@ -4,6 +4,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/clock.h"
+#include "services/clock/cooldown.h"
 
 namespace game {
 
@@ -56,11 +57,17 @@ void SaveLoadSystem::EachLateFrame() {
 // Other quit hooks may still change the tree.
 engine::HookOrder SaveLoadSystem::Order() const { return {.quit = std::numeric_limits<int>::max()}; }
 
+// What was read from a damaged text is stored before play goes on, so that whatever ends the game in its first
+// minute, the next start goes on from no less: until then the damaged text stays where it is.
 void SaveLoadSystem::WhenCreated() {
   if (!Instance) Instance = this;
-  Load();
+  const bool salvaged = Load();
   Data.Game.BringIntoRange(weapon_count);
   Data.TutorialData.BringIntoRange();
+  if (salvaged) {
+    Preferences::Current().Set(DataKey, engine::ToJson(Data));
+    Preferences::Current().Flush();
+  }
   Preferences::Current().OnFlush.Add(*this, [this] {
     if (held) Store();
   });
@@ -74,11 +81,11 @@ void SaveLoadSystem::WhenQuitting() {
 // An empty text is damaged too, since no save is ever empty, and so is one that lacks anything that the writer writes.
 // A missing one with a backup beside it is the trace of a start that set a damaged save aside and then could not store
 // the backup in its place. Only a text that was read whole is ever left where a flush makes it the backup.
-void SaveLoadSystem::Load() {
+bool SaveLoadSystem::Load() {
   Preferences& store = Preferences::Current();
   const std::optional<std::string> text = store.Get(DataKey);
   if (text) {
-    if (TryRead(*text, "save")) return;
+    if (TryRead(*text, "save")) return false;
     Log::Warning("The damaged save is kept as {}.", store.SetAside(DataKey).string());
   }
 
@@ -93,13 +100,14 @@ void SaveLoadSystem::Load() {
       } else {
         Log::Warning("There is no save, so going on from the backup.");
       }
-      return;
+      return false;
     }
     Log::Warning("The damaged backup is kept as {}.", store.SetBackupAside(DataKey).string());
   } else if (!text) {
-    return;
+    return false;
   }
   ReadMostOf(text, backup);
+  return true;
 }
 
 // Every member of the tree has been written since the first save the game made, so a whole text holds them all. A
@@ -125,6 +133,7 @@ void SaveLoadSystem::ReadMostOf(const std::optional<std::string>& text, const st
     SaveLoadData read;
     const std::size_t values = engine::FromJson(**candidate, read, engine::JsonMode::kSalvage);
     if (values <= most) continue;
+    ForgetUnreadCooldowns(**candidate, read);
     Data = std::move(read);
     most = values;
     from = what;
@@ -133,6 +142,21 @@ void SaveLoadSystem::ReadMostOf(const std::optional<std::string>& text, const st
     Log::Warning("Starting a new game.");
   } else {
     Log::Warning("Going on from what the damaged {} holds, and the rest as in a new game.", from);
+  }
+}
+
+// A cooldown record that was not read whole holds no start to count from; read again over other values, it shows
+// which of its members the text lacks.
+void SaveLoadSystem::ForgetUnreadCooldowns(const std::string& text, SaveLoadData& read) {
+  const auto records = [](GameData& game) {
+    return std::array{&game.GameEventDataDaly, &game.GameEventDataPurchase, &game.GameEventData};
+  };
+  SaveLoadData other;
+  for (GameEventData* record : records(other.Game)) *record = {.Started = true, .Finished = true, .StartedTime = 1};
+  engine::FromJson(text, other, engine::JsonMode::kSalvage);
+  const auto others = records(other.Game);
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    if (*records(read.Game)[i] != *others[i]) ForgetCooldownStart(*records(read.Game)[i]);
   }
 }
 

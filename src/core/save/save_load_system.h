@@ -41,9 +41,11 @@ class SaveLoadSystem : public engine::Component {
 
   void Write();
   void Store();
-  void Load();
+  /// True when the text was read in part, or not at all.
+  bool Load();
   bool TryRead(const std::string& text, std::string_view what);
   void ReadMostOf(const std::optional<std::string>& text, const std::optional<std::string>& backup);
+  static void ForgetUnreadCooldowns(const std::string& text, SaveLoadData& read);
   engine::Routine Throttle();
 
   engine::RoutineHandle throttle;

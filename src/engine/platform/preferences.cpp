@@ -35,6 +35,13 @@ std::optional<std::string> ReadIfAble(const fs::path& path) {
   }
 }
 
+/// A second name costs no room on the disk, which may be full; a copy is the way where links cannot be made.
+void AddName(const fs::path& path, const fs::path& name) {
+  std::error_code no_links;
+  fs::create_hard_link(path, name, no_links);
+  if (no_links) WriteFileDurably(name, ReadFile(path).value_or(""));
+}
+
 }  // namespace
 
 // A game that cannot save would be played and then lost, so it does not begin. A folder that fills up or goes away
@@ -73,17 +80,14 @@ std::optional<std::string> Preferences::GetBackup(const std::string& key) const 
 
 fs::path Preferences::SetAside(const std::string& key) {
   entries_[key] = {};
-  return MoveAside(PathOf(key));
+  return MarkAside(PathOf(key));
 }
 
-fs::path Preferences::SetBackupAside(const std::string& key) { return MoveAside(WithSuffix(PathOf(key), ".bak")); }
+fs::path Preferences::SetBackupAside(const std::string& key) { return MarkAside(WithSuffix(PathOf(key), ".bak")); }
 
 bool Preferences::Flush() {
   OnFlush.Raise();
   try {
-    for (; !unmoved_.empty(); unmoved_.erase(unmoved_.begin())) {
-      if (fs::exists(unmoved_.begin()->first)) fs::rename(unmoved_.begin()->first, unmoved_.begin()->second);
-    }
     for (auto& [key, entry] : entries_) {
       if (entry.changed && entry.text) Store(key, *entry.text);
       entry.changed = false;
@@ -103,21 +107,21 @@ fs::path Preferences::PathOf(const std::string& key) const { return folder_ / ke
 
 // A text that is already kept is not kept twice, so that one that is set aside at every start does not pile up. One
 // that cannot be read cannot be told from the others, and gets a name of its own.
-fs::path Preferences::MoveAside(const fs::path& path) {
+fs::path Preferences::MarkAside(const fs::path& path) {
   std::error_code error;
   const std::optional<std::string> text = ReadIfAble(path);
   fs::path aside;
   for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
     aside = WithSuffix(path, fmt::format(".damaged-{}", number));
-    if (text && ReadIfAble(aside) == text) {
-      fs::remove(path, error);
-      if (error) unmoved_[path] = aside;
-      return aside;
-    }
+    if (text && ReadIfAble(aside) == text) break;
   }
-  fs::rename(path, aside, error);
-  if (error) unmoved_[path] = aside;
+  aside_[path] = aside;
   return aside;
+}
+
+void Preferences::KeepAside(const fs::path& path) {
+  const auto found = aside_.find(path);
+  if (found != aside_.end() && fs::exists(path) && !fs::exists(found->second)) AddName(path, found->second);
 }
 
 void Preferences::Store(const std::string& key, const std::string& text) {
@@ -132,17 +136,24 @@ void Preferences::Store(const std::string& key, const std::string& text) {
     fs::remove(fresh, ignored);
     throw;
   }
-  if (fs::exists(path)) {
+  // Damaged texts are kept under their own names before anything replaces them; only a whole text becomes the
+  // backup, and a damaged backup goes once the key holds a whole text again.
+  const fs::path backup = WithSuffix(path, ".bak");
+  KeepAside(path);
+  KeepAside(backup);
+  const bool backs_up = !aside_.contains(path) && fs::exists(path);
+  if (backs_up) {
     // The old text gets its second name first, so that the key's own name is never missing.
     const fs::path old = WithSuffix(path, ".old");
     fs::remove(old);
-    std::error_code no_links;
-    fs::create_hard_link(path, old, no_links);
-    if (no_links) WriteFileDurably(old, ReadFile(path).value_or(""));
-    fs::rename(old, WithSuffix(path, ".bak"));
+    AddName(path, old);
+    fs::rename(old, backup);
   }
   fs::rename(fresh, path);
+  if (!backs_up && aside_.contains(backup)) fs::remove(backup);
   SyncFolder(folder_);
+  aside_.erase(path);
+  aside_.erase(backup);
 }
 
 }  // namespace engine

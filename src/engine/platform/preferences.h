@@ -27,7 +27,9 @@ class Preferences : public System {
   /// The text before the last flush that changed it.
   std::optional<std::string> GetBackup(const std::string& key) const;
 
-  /// Moves a damaged text to a new name, which it returns, so that it is neither overwritten nor made the backup.
+  /// Gives a damaged text a name of its own, which it returns, so that it is neither overwritten nor made the backup.
+  /// It stays where it is until the flush that stores the key's next text, so that a start that ends before that
+  /// finds it again.
   std::filesystem::path SetAside(const std::string& key);
   std::filesystem::path SetBackupAside(const std::string& key);
 
@@ -44,14 +46,15 @@ class Preferences : public System {
   };
 
   std::filesystem::path PathOf(const std::string& key) const;
-  std::filesystem::path MoveAside(const std::filesystem::path& path);
+  std::filesystem::path MarkAside(const std::filesystem::path& path);
+  void KeepAside(const std::filesystem::path& path);
   void Store(const std::string& key, const std::string& text);
 
   std::filesystem::path folder_;
   int lock_ = -1;
   bool failing_ = false;
   std::map<std::string, Entry> entries_;
-  std::map<std::filesystem::path, std::filesystem::path> unmoved_;  // Damaged files that could not be renamed yet.
+  std::map<std::filesystem::path, std::filesystem::path> aside_;  // Damaged files, and the names they are kept by.
 };
 
 }  // namespace engine
