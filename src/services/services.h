@@ -24,8 +24,8 @@ struct Services : engine::System {
   std::unique_ptr<Store> store;
   std::function<std::shared_ptr<ReviewService>()> connect_to_reviews;
 
-  /// The last reading of the network clock had no answer. False before the first.
-  bool clock_unanswered = false;
+  /// No reading of the network clock has had an answer yet, or the last one had none.
+  bool clock_in_doubt = true;
 };
 
 }  // namespace game

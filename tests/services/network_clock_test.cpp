@@ -1,7 +1,9 @@
 #include <fmt/chrono.h>
 
 #include <atomic>
+#include <fstream>
 
+#include "engine/platform/files.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -81,22 +83,31 @@ TEST_F(NetworkClock, TheDailyCooldownSurvivesARestartAndEndsOnTime) {
   EXPECT_EQ(engine::Clock::Scale(), 1);
 }
 
-TEST_F(NetworkClock, AServerThatWasOnceFastCostsOneCooldownAtMost) {
-  constexpr int kYear = 365 * 24 * kHour;
-  BootBare();
-  now += kYear;
-  OpenChestShop();
-  ASSERT_TRUE(Click(*Daily().button));
-  SitOutPopUp();
+// A start moved back to a reading that was behind would end the cooldown at the next right one.
+TEST_F(NetworkClock, AServerBehindForOnceNeitherEndsNorLengthensARunningCooldown) {
+  constexpr int kYear = 365 * kDay;
+  for (const int behind : {kDay, 5 * kYear}) {
+    SCOPED_TRACE(behind);
+    RestartEngine();
+    BootBare();
+    OpenChestShop();
+    ASSERT_TRUE(Click(*Daily().button));
+    SitOutPopUp();
+    now += kHour;
 
-  now -= kYear;
-  Restart();
-  OpenChestShop();
-  EXPECT_EQ(Daily().timer->text, "24:00:00");
-  now += Daily().EventTimeSeconds() - 10;
-  Restart();
-  OpenChestShop();
-  EXPECT_EQ(Daily().timer->text, "0:00:10");
+    now -= behind;
+    Restart();
+    OpenChestShop();
+    EXPECT_EQ(Daily().timer->text, "24:00:00");
+    now += behind;
+    Restart();
+    OpenChestShop();
+    EXPECT_EQ(Daily().timer->text, "23:00:00");
+    EXPECT_FALSE(Daily().free->IsActive());
+    Game().GameEventDataDaly = {};
+    Game().Diamond.Set(0);
+    SLS::Save();
+  }
 }
 
 TEST_F(NetworkClock, TheShopsRewardPaysForAWatchedAdvertAndCoolsDownEitherWay) {
@@ -115,6 +126,35 @@ TEST_F(NetworkClock, TheShopsRewardPaysForAWatchedAdvertAndCoolsDownEitherWay) {
     EXPECT_EQ(engine::Clock::Scale(), 1);
     now += reward.EventTimeSeconds();
   }
+}
+
+// The cooldowns stand at the end of the save, where any damage before them reaches.
+TEST_F(NetworkClock, ASaveReadInPartFreesNoTimedReward) {
+  BootBare();
+  OpenChestShop();
+  ASSERT_TRUE(Click(*Daily().button));
+  SitOutPopUp();
+  now += kHour;
+  RestartEngine();
+  const std::filesystem::path save = DataDir() / "prefs" / "Data";
+  const std::string text = engine::ReadFile(save).value_or("");
+  std::filesystem::remove(DataDir() / "prefs" / "Data.bak");
+  std::ofstream(save, std::ios::trunc) << text.substr(0, text.find(R"("GameEventDataDaly")") + 30);
+  BootBare();
+  ASSERT_TRUE(Logged("Going on from what the damaged save holds"));
+  for (int start = 0; start < 2; ++start) {
+    OpenChestShop();
+    EXPECT_FALSE(Daily().free->IsActive());
+    EXPECT_EQ(Daily().timer->text, start == 0 ? "24:00:00" : "23:00:00");
+    Menu().WeaponChestUI->Hide();
+    Menu().GamePurchase->Open();
+    RunFor(0.5F);
+    EXPECT_NE(Menu().GamePurchase->dalyRewardPurchase->timer->text, "free");
+    EXPECT_TRUE(ClickButton(*Menu().GamePurchase, "close"));
+    now += kHour;
+    Restart();
+  }
+  EXPECT_EQ(Game().Diamond.Value(), 30);
 }
 
 TEST_F(NetworkClock, AnEventRunsItsHoursAndBeginsAgain) {
@@ -211,51 +251,50 @@ TEST_F(NetworkClock, AClaimReadsTheClockOnceAndGrantsNothingWithoutIt) {
   EXPECT_EQ(engine::Clock::Scale(), 1);
 }
 
-// A reward that looked free offline would promise what a tap then refuses. Only the clock's last answer is looked at
-// while the clock is known to answer, so a reward that is shown often asks nothing.
+// A reward that looked free offline would promise what a tap then refuses, and before the clock has answered once
+// nothing says it will. Only the clock's last answer is looked at while the clock is known to answer, so a reward that
+// is shown often asks nothing.
 TEST_F(NetworkClock, OfflineATimedRewardLooksOutOfReachUntilTheClockAnswersAgain) {
-  answering = false;
-  BootBare();
-  GamePurchase& shop = *Menu().GamePurchase;
-  const DalyRewardPurchase& gems = *shop.dalyRewardPurchase;
+  const auto shop = [] { return Menu().GamePurchase; };
+  const auto gems = [shop]() -> const DalyRewardPurchase& { return *shop()->dalyRewardPurchase; };
   struct Reward {
     const char* name;
     std::function<void()> open, close;
     std::function<bool()> looks_free, says_offline_in_grey;
-    const engine::Button& button;
+    std::function<const engine::Button&()> button;
   };
   const Reward rewards[] = {
       {"the daily diamonds on the chest stand", [this] { OpenChestShop(); }, [] { Menu().WeaponChestUI->Hide(); },
        [] { return Daily().free->IsActive(); },
        [] { return Daily().offline->IsActive() && !Daily().ad->IsActive() && !Daily().timer->Owner().IsActive(); },
-       *Daily().button},
+       []() -> const engine::Button& { return *Daily().button; }},
       {"the shop's free gems",
-       [&shop, this] {
-         shop.Open();
+       [shop, this] {
+         shop()->Open();
          RunFor(0.5F);
        },
-       [&shop, this] { EXPECT_TRUE(ClickButton(shop, "close")); }, [&gems] { return gems.timer->text == "free"; },
-       [&gems] { return gems.offline->IsActive() && !gems.price->IsActive(); }, *gems.button},
+       [shop, this] { EXPECT_TRUE(ClickButton(*shop(), "close")); }, [gems] { return gems().timer->text == "free"; },
+       [gems] { return gems().offline->IsActive() && !gems().price->IsActive(); },
+       [gems]() -> const engine::Button& { return *gems().button; }},
   };
   for (const Reward& reward : rewards) {
     SCOPED_TRACE(reward.name);
     answering = false;
-    reward.open();
-    EXPECT_TRUE(reward.looks_free());
-    EXPECT_TRUE(Click(reward.button));
-    RunFor(0.5F);
-    reward.close();
+    RestartEngine();
+    BootBare();
     for (int opening = 0; opening < 3; ++opening) {
       reward.open();
       EXPECT_FALSE(reward.looks_free());
       EXPECT_TRUE(reward.says_offline_in_grey());
-      EXPECT_FALSE(reward.button.IsInteractable());
+      EXPECT_FALSE(reward.button().IsInteractable());
+      EXPECT_TRUE(Click(reward.button()));
+      RunFor(0.5F);
       reward.close();
     }
     answering = true;
     reward.open();
     EXPECT_TRUE(reward.looks_free());
-    EXPECT_TRUE(reward.button.IsInteractable());
+    EXPECT_TRUE(reward.button().IsInteractable());
     reward.close();
     asked = 0;
     for (int opening = 0; opening < 3; ++opening) {
@@ -264,8 +303,8 @@ TEST_F(NetworkClock, OfflineATimedRewardLooksOutOfReachUntilTheClockAnswersAgain
       reward.close();
     }
     EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Game().Diamond.Value() + Game().PurchaseDiamond.Value(), 0);
   }
-  EXPECT_EQ(Game().Diamond.Value() + Game().PurchaseDiamond.Value(), 0);
 }
 
 TEST_F(NetworkClock, ABadServerMeansNoConnectionAndNoHang) {

@@ -60,13 +60,14 @@ void TimedReward::RestoreAt(std::chrono::sys_seconds now) {
   TimerId = StartRoutine(CountDown());
 }
 
-// A reward is free only while the clock can start its cooldown, so after a reading that had no answer it asks again
-// before it looks free. The answer of the last reading is known without asking.
+// A reward is free only while the clock can start its cooldown, so before the clock has answered, or after a reading
+// that had none, it asks before it looks free to a player. The answer of the last reading is known without asking,
+// and a reward that nobody sees, as the daily one is at the start, asks nothing.
 void TimedReward::ShowInternal() {
   GameEventStatus = GameEventStatus::None;
   if (IsCooldownRunning(Record())) {
     RestoreEventTimer();
-  } else if (NetworkTimeUnanswered() && !ReadNetworkTime()) {
+  } else if (NetworkTimeInDoubt() && IsActive() && !ReadNetworkTime()) {
     GoOffline();
   } else {
     SetLook(Look::kFree);

@@ -19,13 +19,18 @@ void StartCooldown(GameEventData& record, chrono::sys_seconds now) {
   SLS::Save();
 }
 
-bool IsCooldownRunning(const GameEventData& record) { return record.Started && !record.Finished; }
+// Nothing else writes a record that is started and finished at once.
+bool IsCooldownRunning(const GameEventData& record) { return record.Started; }
+
+void ForgetCooldownStart(GameEventData& record) { record = {.Started = true, .Finished = true}; }
 
 int CooldownLeft(GameEventData& record, int seconds, chrono::sys_seconds now) {
+  if (record.Started && record.Finished) {
+    StartCooldown(record, now);
+    return seconds;
+  }
   const auto left = static_cast<int>(static_cast<std::uint32_t>(record.StartedTime) + seconds - LowSeconds(now));
-  if (left <= seconds) return left;
-  record.StartedTime = static_cast<int>(LowSeconds(now));
-  return seconds;
+  return std::min(left, seconds);
 }
 
 }  // namespace game

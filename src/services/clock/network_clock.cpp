@@ -68,11 +68,11 @@ std::optional<chrono::sys_seconds> ReadNetworkTime() {
     const auto reply = engine::Network::ReadTcp(server, kMaxReplyBytes, kQueryTimeout);
     time = reply ? ParseDaytimeReply(*reply) : Fail("SocketException", "No connection");
   }
-  services.clock_unanswered = !time;
+  services.clock_in_doubt = !time;
   return time;
 }
 
-bool NetworkTimeUnanswered() { return Services::Current().clock_unanswered; }
+bool NetworkTimeInDoubt() { return Services::Current().clock_in_doubt; }
 
 std::optional<chrono::sys_seconds> ParseDaytimeReply(std::string_view reply) {
   if (reply.size() < kTimeOffset + kTimePattern.size())

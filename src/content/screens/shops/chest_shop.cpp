@@ -46,11 +46,7 @@ game::DalyReward& AddDailyReward(Object& panel, const ui::Placement& place, ui::
   Object& face = ui::FaceOf(*daily.button);
   daily.free = ui::Label(face, "FREE", ui::Inside(20)).Owner();
   daily.ad = ui::Picture(face, icons::Advert(), ui::Inside(8)).Owner();
-  Object& offline = ui::Group(face, "offline");
-  ui::Label(offline, "No Internet", At(0, 16, 200, 36), 34);
-  ui::Label(offline, "Connection", At(0, -18, 200, 36), 34);
-  offline.SetActive(false);
-  daily.offline = offline;
+  daily.offline = AddOfflineFace(face, 200, 34);
   return daily;
 }
 

@@ -70,6 +70,15 @@ ui::Placement OfferButtonPlace(const Offer& offer) {
   return At(anchor::kBottom, 0, 92, std::min(offer.root.Require<engine::UiRect>().Size().x - 32, 320.0F), 124);
 }
 
+// The reason takes two lines, since one would shrink it past reading on a button of an offer.
+Object& AddOfflineFace(Object& face, float width, float size) {
+  Object& offline = ui::Group(face, "offline");
+  ui::Label(offline, "No Internet", At(0, size / 2, width, size + 2), size);
+  ui::Label(offline, "Connection", At(0, -size / 2, width, size + 2), size);
+  offline.SetActive(false);
+  return offline;
+}
+
 Sprite GunIcon(int gun, int grade) {
   static const auto sprites = [] {
     std::array<Sprite, kGunCount * kGunLookCount> all;

@@ -64,6 +64,9 @@ Offer AddOffer(Object& parent, const ui::Placement& place, Color color, const st
                const Sprite& picture);
 ui::Placement OfferButtonPlace(const Offer& offer);
 
+/// The face that a timed reward's button shows while the clock does not answer, hidden until then.
+Object& AddOfflineFace(Object& face, float width, float size);
+
 /// Grades count from 1; the pictures stop changing at `kGunLookCount`.
 inline constexpr int kGunLookCount = 4;
 Sprite GunIcon(int gun, int grade = kGunLookCount);

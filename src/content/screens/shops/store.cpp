@@ -105,12 +105,7 @@ void AddFreeDiamonds(Shelves& shelves, GamePurchase& form) {
   const ui::Tag tag = ui::PriceTag(face, icons::Advert(), At(0, 0, 244, 72));
   daily.timer = tag.amount;
   daily.price = tag.root;
-  // The reason takes two lines, since one would shrink it past reading on a button this size.
-  Object& offline = ui::Group(face, "offline");
-  ui::Label(offline, "No Internet", At(0, 18, 244, 40), 38);
-  ui::Label(offline, "Connection", At(0, -20, 244, 40), 38);
-  offline.SetActive(false);
-  daily.offline = offline;
+  daily.offline = AddOfflineFace(face, 244, 38);
   form.dalyRewardPurchase = daily;
 }
 
