@@ -36,6 +36,8 @@ void Play(Session& session, Report& report) {
     for (; next <= static_cast<int>(session.options.until) && IsReached(static_cast<Goal>(next)); ++next) {
       report.reached = kGoalNames[next];
       session.Milestone(report.reached);
+      const auto [first, last] = session.options.lose.equal_range(static_cast<Goal>(next));
+      for (auto lost = first; lost != last; ++lost) session.RestartWithout(lost->second);
     }
     return next <= static_cast<int>(session.options.until);
   };
@@ -94,8 +96,18 @@ int main(int argc, char** argv) try {
   app.add_option("--monkey", options.monkey_minutes, "First play at random for so many minutes of game time");
   app.add_option("--shots", options.shots, "A folder for pictures of the run");
   app.add_flag("--verbose", options.verbose, "Print each errand");
+  std::vector<std::string> lose;
+  app.add_option("--lose", lose,
+                 "GOAL:MEMBER: once the goal is reached, make that member of the save unreadable, with no backup, "
+                 "and start again");
   CLI11_PARSE(app, argc, argv);
   options.until = static_cast<bot::Goal>(std::ranges::find(bot::kGoalNames, until) - bot::kGoalNames.begin());
+  for (const std::string& loss : lose) {
+    const std::size_t colon = loss.find(':');
+    const auto goal = std::ranges::find(bot::kGoalNames, loss.substr(0, colon));
+    if (colon == std::string::npos || goal == bot::kGoalNames.end()) throw CLI::ValidationError("--lose", loss);
+    options.lose.emplace(static_cast<bot::Goal>(goal - bot::kGoalNames.begin()), loss.substr(colon + 1));
+  }
   options.adverts = !no_adverts;
   options.upgrades = !no_upgrades;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -3,15 +3,19 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "base/buildings/building.h"
 #include "bot/senses.h"
 #include "core/game/game_c.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/pointer.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
+#include "support/game/save_text.h"
 
 namespace bot {
 namespace {
@@ -129,6 +133,17 @@ bool Session::Push(const engine::Component& screen, std::string_view name) {
 void Session::Doing(std::string errand) {
   if (options.verbose && errand != errand_) fmt::print("{:7.1f} {}\n", game_seconds_, errand);
   errand_ = std::move(errand);
+}
+
+void Session::RestartWithout(const std::string& member) {
+  stick_origin_.reset();
+  Restart([this, &member] {
+    const std::filesystem::path save = DataDir() / "prefs" / "Data";
+    const std::string text = support::WithValue(engine::ReadFile(save).value_or(""), member, R"("lost")");
+    std::filesystem::remove(DataDir() / "prefs" / "Data.bak");
+    std::ofstream(save, std::ios::trunc) << text;
+    fmt::print("{:5.1f} min  lost {}\n", game_seconds_ / 60, member);
+  });
 }
 
 void Session::Milestone(std::string_view caption) {

@@ -27,6 +27,7 @@ struct Options {
   bool stand = false;       // Once in every ten waves, stands in the crowd until he falls.
   int stand_still = 0;      // In so many first waves, stands where he pressed the button, as a newcomer does.
   float restart_every = 0;  // Seconds of game time; 0 for never.
+  std::multimap<Goal, std::string> lose;  // Members of the save whose values are lost once the goal is reached.
   float monkey_minutes = 0;
   std::filesystem::path shots;
   bool verbose = false;
@@ -63,6 +64,9 @@ class Session : public support::GameHarness {
 
   /// The same for the descendant of that name.
   bool Push(const engine::Component& screen, std::string_view name);
+
+  /// Quits, makes the member of the save unreadable and takes the backup away, and starts again.
+  void RestartWithout(const std::string& member);
 
   /// Notes what the bot is about, for the account of where it got stuck.
   void Doing(std::string errand);

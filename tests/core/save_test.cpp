@@ -4,16 +4,21 @@
 
 #include "content/game.h"
 #include "core/level/game_scene.h"
+#include "core/save/landmarks.h"
 #include "core/save/save_load_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "screens/travel/train_progress_ui.h"
+#include "screens/tutorial/tutor_step.h"
 #include "support/game/game_fixture.h"
+#include "support/game/save_text.h"
 #include "support/game/tour.h"
 
 namespace game {
 
 namespace {
 
+using support::Without;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -44,17 +49,6 @@ std::string WholeWith(int coins) {
   SaveLoadData save;
   save.Game.Coins.Edit() = coins;
   return engine::ToJson(save);
-}
-
-/// The text without the first member of that name, and the comma that joined it to the next.
-std::string Without(std::string text, const std::string& member) {
-  const std::size_t start = text.find('"' + member + "\":");
-  std::size_t end = start + member.size() + 3;
-  for (int depth = 0; depth > 0 || (text[end] != ',' && text[end] != '}'); ++end) {
-    if (text[end] == '{' || text[end] == '[') ++depth;
-    if (text[end] == '}' || text[end] == ']') --depth;
-  }
-  return text.erase(start, end - start + (text[end] == ',' ? 1 : 0));
 }
 
 /// The members of the object that opens at `start`, separated by blanks.
@@ -107,8 +101,13 @@ TEST_F(Save, ChangesWithinASecondAreWrittenTogetherAndQuittingLosesNone) {
   EXPECT_EQ(SaveLoadSystem::Instance->SaveCounter(), writes + 2);
 
   Game().Coins.Set(4);
+  Step();
+  Game().Coins.Set(5);
+  engine::Preferences::Current().Flush();
+  EXPECT_THAT(*engine::ReadFile(File()), HasSubstr(R"("Coins":{"value":5})"));
+  Game().Coins.Set(6);
   Restart();
-  EXPECT_EQ(Game().Coins.Value(), 4);
+  EXPECT_EQ(Game().Coins.Value(), 6);
 }
 
 TEST_F(Save, WritesThatAreAskedForAtOnceDoNotQuickenTheRest) {
@@ -312,6 +311,70 @@ TEST_F(Save, ANumberAtABreakIsKeptOnceACommaOrABlankEndsIt) {
     BootFrom(text);
     EXPECT_EQ(SLS::Data().TutorialData.Passed.Value(), passed);
   }
+}
+
+// A tutorial step past the one that opens the train, or that builds a gate, can no longer be done, so a save read in
+// part without what it did could not be played to its end.
+TEST_F(Save, ASaveReadInPartKeepsWhatItsTutorialStepAndItsTrainStandOn) {
+  SaveLoadData whole;
+  GameData& done = whole.Game;
+  done.Level.Edit() = 31;
+  done.TutorStep.Edit() = static_cast<int>(TutorStep::FinishTutor);
+  for (BuildigInform* record : {&done.FireFance[0], &done.FireFance[1], &done.FireFance[2], &done.FireFance[3],
+                                &done.Transformators[0], &done.Transformators[1], &done.Doors[0],
+                                &done.Buildings[kWeaponShopRecord], &done.Buildings[kFirstCornFarmRecord]}) {
+    record->IsBuild = true;
+  }
+  done.OpenTrain.Edit() = true;
+  done.UpduteSawMillWorkerLevel.Edit() = 1;
+  done.StartButtonConditions[kFirstLevelAfterTutorial] = true;
+  std::fill_n(done.TrainParts.begin(), 3, true);
+  std::fill_n(done.PartsInTrain.begin(), 3, true);
+  const std::string text = engine::ToJson(whole);
+  const auto passed = [](const GameData& game) {
+    return std::vector<bool>{game.FireFance[0].IsBuild,
+                             game.FireFance[1].IsBuild,
+                             game.FireFance[2].IsBuild,
+                             game.FireFance[3].IsBuild,
+                             game.Transformators[0].IsBuild,
+                             game.Transformators[1].IsBuild,
+                             game.Doors[0].IsBuild,
+                             game.Buildings[kWeaponShopRecord].IsBuild,
+                             game.Buildings[kFirstCornFarmRecord].IsBuild,
+                             game.OpenTrain.Value(),
+                             game.UpduteSawMillWorkerLevel.Value() > 0,
+                             game.StartButtonConditions[kFirstLevelAfterTutorial],
+                             game.Level.Value() == 31};
+  };
+  const auto installed_are_found = [](const GameData& game) {
+    for (std::size_t part = 0; part < game.PartsInTrain.size(); ++part) {
+      if (game.PartsInTrain[part] && !game.TrainParts[part]) return false;
+    }
+    return true;
+  };
+  for (const auto& [damage, save] : std::vector<std::pair<const char*, std::string>>{
+           {"the opened train unreadable", support::WithValue(text, "OpenTrain", R"({"value":"x"})")},
+           {"cut at a kilobyte", text.substr(0, 1024)},
+           {"the found parts unreadable", support::WithValue(text, "TrainParts", "null")},
+       }) {
+    SCOPED_TRACE(damage);
+    BootFrom(save);
+    for (int start = 0; start < 2; ++start) {
+      EXPECT_EQ(passed(Game()), passed(done));
+      EXPECT_TRUE(installed_are_found(Game()));
+      EXPECT_TRUE(Menu().TrainProgressUI->IsActive());
+      Restart();
+    }
+  }
+
+  // A step that only gathers for a building has not built it.
+  done.TutorStep.Edit() = static_cast<int>(TutorStep::BuildingTransformator);
+  done.Transformators[0].IsBuild = false;
+  const std::string early = engine::ToJson(whole);
+  BootFrom(early.substr(0, 1024));
+  EXPECT_TRUE(Game().FireFance[1].IsBuild);
+  EXPECT_FALSE(Game().Transformators[0].IsBuild);
+  EXPECT_FALSE(Game().OpenTrain.Value());
 }
 
 // A save that is damaged again at every start would otherwise fill the folder with copies of itself.

@@ -4,6 +4,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/clock.h"
+#include "screens/tutorial/tutor_deeds.h"
 #include "services/clock/cooldown.h"
 
 namespace game {
@@ -65,10 +66,13 @@ void SaveLoadSystem::WhenCreated() {
   Data.Game.BringIntoRange(weapon_count);
   Data.TutorialData.BringIntoRange();
   if (salvaged) {
+    ImplyPassedSteps(Data.Game);
     Preferences::Current().Set(DataKey, engine::ToJson(Data));
     Preferences::Current().Flush();
   }
+  // What waits for the quiet second to end goes with the flush, which may be the last before the game ends.
   Preferences::Current().OnFlush.Add(*this, [this] {
+    if (needSave) Write();
     if (held) Store();
   });
 }

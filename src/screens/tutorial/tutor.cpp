@@ -20,8 +20,6 @@ using enum TutorStep;
 
 namespace {
 
-constexpr int kFirstLevelAfterTutorial = 4;
-
 void OpenTrain() {
   SLS::Data().Game.OpenTrain.Set(true);
   if (const auto train = GameC::Instance->GameScene->Train) train->UpduteTrainPanel();

@@ -4,13 +4,13 @@
 #include "core/game/game_c.h"
 #include "core/helpers/debug_output.h"
 #include "core/level/game_scene.h"
-#include "core/save/landmarks.h"
 #include "core/save/sls.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/start_wave_button.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/tutorial/quest_panels.h"
 #include "screens/tutorial/tutor.h"
+#include "screens/tutorial/tutor_deeds.h"
 
 namespace game {
 
@@ -40,39 +40,16 @@ constexpr HiddenDropPoint kHiddenDropPoints[] = {
 
 // A step that gathers for a building is done once that stands. Whether enough is held is the quest panels' test.
 bool Tutor::IsDeedDone(TutorStep step) const {
-  const GameData& game = SLS::Data().Game;
+  GameData& game = SLS::Data().Game;
+  if (const BuildigInform* record = DeedRecord(game, step)) return record->IsBuild;
   switch (step) {
-    case OpenFirstFance:
-      return game.FireFance[0].IsBuild;
-    case OpenSecondFireFance:
-      return game.FireFance[1].IsBuild;
-    case OpenFirstBox:
-    case BuildingTransformator:
-      return game.Transformators[0].IsBuild;
-    case BuildingFirstFance:
-      return game.Doors[0].IsBuild;
     case FarmMoney:
       return game.Level.Value() > kTutorialWave;
     case FarmGearsTower:
     case BuildTower:
       return DropPointOf(BuildTower) && game.Traps.at(DropPointOf(BuildTower)->building->Index).IsBuild;
-    case MakeBoardsWeaponShop:
-    case BuildWeaponShop:
-      return game.Buildings[kWeaponShopRecord].IsBuild;
-    case FarmDinamitTrain:
-    case OpenTrainFireFance:
-      return game.FireFance[2].IsBuild;
-    case FarmDinamitFourFireFance:
-    case OpenDinamitFourFireFance:
-      return game.FireFance[3].IsBuild;
-    case FarmGears:
-    case BuildTransformatorTwo:
-      return game.Transformators[1].IsBuild;
     case BuildTransformatorThree:
       return true;
-    case MakeBoardsCornFarm:
-    case BuildCornFarm:
-      return game.Buildings[kFirstCornFarmRecord].IsBuild;
     case BuyLumberJack:
       return game.UpduteSawMillWorkerLevel.Value() > 0;
     case FarmDinamitFiveFireFance:

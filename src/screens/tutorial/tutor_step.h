@@ -44,6 +44,9 @@ enum class TutorStep {
 /// Winning this level's wave completes whichever step is current, and is the deed of `FarmMoney`.
 inline constexpr int kTutorialWave = 2;
 
+/// The first of the start conditions that the end of the tutorial sets.
+inline constexpr int kFirstLevelAfterTutorial = 4;
+
 /// Empty for a number that is no step.
 std::string_view NameOf(TutorStep step);
 

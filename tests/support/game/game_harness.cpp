@@ -108,8 +108,9 @@ void GameHarness::BootBare(Furnisher surface, Furnisher mine) {
   Start();
 }
 
-void GameHarness::Restart() {
+void GameHarness::Restart(const std::function<void()>& meanwhile) {
   RestartEngine();
+  if (meanwhile) meanwhile();
   Start();
 }
 

@@ -42,8 +42,8 @@ class GameHarness : public Harness {
   /// spawn point at (-30, 0, 0).
   void BootBare(Furnisher surface = {}, Furnisher mine = {});
 
-  /// Quits as closing the window would, and boots again the same way.
-  void Restart();
+  /// Quits as closing the window would, and boots again the same way, once `meanwhile` has run.
+  void Restart(const std::function<void()>& meanwhile = {});
 
   // The running game.
 
