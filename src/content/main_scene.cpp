@@ -16,14 +16,12 @@
 #include "core/save/save_load_system.h"
 #include "engine/audio/sound_source.h"
 #include "engine/platform/assets.h"
-#include "engine/platform/preferences.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/settings_ui.h"
 #include "services/adverts/ads_helper.h"
 #include "services/adverts/local_ad_mediation.h"
 #include "services/adverts/stop_inter.h"
 #include "services/review/app_review.h"
-#include "services/services.h"
 #include "services/shop/in_app_purchase.h"
 
 namespace content {
@@ -93,9 +91,7 @@ void AddScreens(Object& layer, game::MenuUI& menu) {
 }  // namespace
 
 void BuildMainScene(Object& root) {
-  // Both refuse to start on a folder that they cannot use, before anything has begun.
-  game::Services::Current();
-  engine::Preferences::Current();
+  game::GameC::OpenDataFolder();
   ApplyLayerTable();
   game::GameC& controller = AddController(root);
   AddAudio(root);

@@ -21,6 +21,7 @@
 #include "screens/hud/menu_ui.h"
 #include "services/adverts/ads_helper.h"
 #include "services/analytics/analytics_helper.h"
+#include "services/services.h"
 
 namespace game {
 
@@ -37,6 +38,11 @@ double Minutes(std::chrono::system_clock::duration span) {
 }  // namespace
 
 int GameC::getSDKInt() { return engine::Device::SystemLevel(); }
+
+void GameC::OpenDataFolder() {
+  Services::Current();
+  engine::Preferences::Current();
+}
 
 int GameC::SecondsSinceLevelStart() const {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(Clock::Wall() - StartLevelTime).count());

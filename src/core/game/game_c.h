@@ -58,6 +58,10 @@ class GameC : public engine::Component {
 
   static int getSDKInt();
 
+  /// Opens the settings and the save's store, each of which stops the game on a data folder that it cannot use: a
+  /// game that cannot save would be played and then lost. Called before anything else of the game is made.
+  static void OpenDataFolder();
+
   bool IsLevelStarted() const { return level_started_; }
   int SecondsSinceLevelStart() const;
 
