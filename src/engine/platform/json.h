@@ -103,9 +103,9 @@ enum class JsonMode {
   kComplete,  // Every member but the optional ones must be there, and every fixed array at its length.
   kExact,     // As the writer writes it: every member, the optional ones too, and every fixed array at its length.
   kLenient,   // What is missing keeps its value, and surplus elements are passed over.
-  kSalvage,   // As lenient, and a value of the wrong kind or out of range keeps its own too. A text that breaks off,
-              // or runs on past its end, gives every value that was whole before the break, and invalid UTF-8 in it
-              // is replaced.
+  kSalvage,   // As lenient, and a value of the wrong kind or out of range, a number beyond a double too, keeps its own.
+              // A text that breaks off, or runs on past its end, gives every value that was whole before the break, a
+              // number once a comma or a blank shows where it ends, and invalid UTF-8 in it is replaced.
 };
 
 namespace detail {
