@@ -53,6 +53,20 @@ class Program : public support::GameFixture {
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
   }
+
+  /// Runs it until the level starts, with a limit on the size of files that cuts every write of the save short, as a
+  /// full disk does, and binds root too.
+  Outcome RunOnAFullDisk() const {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{4096, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const Outcome outcome = Run(kNoScreenOrSound, "", "GameInput");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    return outcome;
+  }
 };
 
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
@@ -141,19 +155,28 @@ TEST_F(Program, OnAFullDiskSaysSoAndKeepsWhatWasStoredAndNothingElse) {
   PrepareSave([](game::GameData& saved) { saved.Coins.Set(77); });
   StopEngine();
   const auto stored = engine::ReadFile(SaveFile());
-  // A limit on the size of files cuts every write of the save short, as a full disk does, and binds root too.
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tight{4096, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const Outcome outcome = Run(kNoScreenOrSound, "", "GameInput");
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  const Outcome outcome = RunOnAFullDisk();
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.output, HasSubstr("File too large"));
   EXPECT_EQ(engine::ReadFile(SaveFile()), stored);
   EXPECT_FALSE(std::filesystem::exists(SaveFile(".tmp")));
+}
+
+// What was read of a damaged save cannot be stored, so the damaged text is all there is of the game.
+TEST_F(Program, OnAFullDiskADamagedSaveStaysForTheNextStart) {
+  game::SaveLoadData late;
+  late.Game.Level.Edit() = 31;
+  const std::string whole = engine::ToJson(late);
+  const std::string damaged = whole.substr(0, whole.size() / 2);
+  StopEngine();
+  std::filesystem::create_directories(SaveFile().parent_path());
+  std::ofstream(SaveFile()) << damaged;
+  const Outcome outcome = RunOnAFullDisk();
+  EXPECT_THAT(outcome.output, HasSubstr("File too large"));
+  EXPECT_TRUE(engine::ReadFile(SaveFile()) == damaged) << "the damaged save is no longer where the next start looks";
+  RestartEngine();
+  BootBare();
+  EXPECT_EQ(Game().Level.Value(), 31);
 }
 
 }  // namespace

@@ -50,6 +50,13 @@ class NetworkClock : public support::GameFixture {
     RunFor(2.6F);
   }
 
+  /// Takes the free diamonds on the chest stand, which starts their cooldown.
+  void ClaimDaily() {
+    OpenChestShop();
+    ASSERT_TRUE(Click(*Daily().button));
+    SitOutPopUp();
+  }
+
   std::atomic<std::time_t> now = 1'800'000'000;
   std::atomic<bool> answering = true;  // A server that is silent is as good as out of reach.
   std::atomic<int> asked = 0;
@@ -90,9 +97,7 @@ TEST_F(NetworkClock, AServerBehindForOnceNeitherEndsNorLengthensARunningCooldown
     SCOPED_TRACE(behind);
     RestartEngine();
     BootBare();
-    OpenChestShop();
-    ASSERT_TRUE(Click(*Daily().button));
-    SitOutPopUp();
+    ClaimDaily();
     now += kHour;
 
     now -= behind;
@@ -131,9 +136,7 @@ TEST_F(NetworkClock, TheShopsRewardPaysForAWatchedAdvertAndCoolsDownEitherWay) {
 // The cooldowns stand at the end of the save, where any damage before them reaches.
 TEST_F(NetworkClock, ASaveReadInPartFreesNoTimedReward) {
   BootBare();
-  OpenChestShop();
-  ASSERT_TRUE(Click(*Daily().button));
-  SitOutPopUp();
+  ClaimDaily();
   now += kHour;
   RestartEngine();
   const std::filesystem::path save = DataDir() / "prefs" / "Data";
@@ -189,9 +192,7 @@ TEST_F(NetworkClock, AFreshSaveStartsWithoutAskingTheNetwork) {
 // The daily reward is shown at the start, and a cooldown that runs can only be told from the clock.
 TEST_F(NetworkClock, ARunningCooldownAsksTheClockOnceAtTheStart) {
   BootBare();
-  OpenChestShop();
-  ASSERT_TRUE(Click(*Daily().button));
-  SitOutPopUp();
+  ClaimDaily();
   now += kHour;
   std::atomic<int> asked = 0;
   const LoopbackServer counting([this, &asked](const Client& client) {
