@@ -5,6 +5,15 @@
 #include <vector>
 
 #include "base/base_fixture.h"
+#include "screens/travel/vehicle_screens.h"
+#include "screens/travel/go_panels.h"
+#include "base/wood/saw_mill.h"
+#include "core/game/game_c.h"
+#include "core/save/landmarks.h"
+#include "content/templates/base/train.h"
+#include "content/templates/base/shafts.h"
+#include "base/travel/train.h"
+#include "base/travel/elevator.h"
 #include "base/buildings/chain_segment.h"
 #include "base/buildings/fance.h"
 #include "base/buildings/fermer_house.h"
@@ -420,6 +429,87 @@ TEST_F(BuildingTest, AWalkInScreenClosesAsSoonAsHeIsSeenOffItsPadWhereverTheDrag
   ASSERT_TRUE(RunUntil([] { return !Menu().HealUI->IsActive(); }, 2));
   PushStick({-1, 0, 0});
   EXPECT_TRUE(RunUntil([] { return Menu().HealUI->IsActive(); }, 1));
+}
+
+TEST_F(BuildingTest, EveryScreenThatAPadOpensShutsOnceHeIsSeenOffAndComesBackIfHeStepsOnAgain) {
+  PrepareSave([](GameData& game) {
+    game.Buildings[2].IsBuild = true;
+    game.Buildings[kFirstCornFarmRecord].IsBuild = true;
+    game.OpenTrain.Edit() = true;
+    game.MeleeCount.Edit() = 1;
+    game.InventoryTutorStep.Edit() = 5;
+    game.TrainTrack[8].IsBuild = true;
+    game.Transformators[9].IsBuild = true;
+    game.TrainParts.fill(true);
+  });
+  BootBare(
+      [](Object& root, GameScene& scene) {
+        Site site{{-40, 0, -54}, 0, 2};
+        const auto next = [&site] {
+          site.position.z += 10;
+          return site;
+        };
+        AddHealShop(root, next());
+        AddWeaponShop(root, next());
+        AddDoorShop(root, next());
+        AddTrapShop(root, next());
+        AddSquadShop(root, next());
+        AddRecruitingShop(root, next());
+        AddExchange(root, next());
+        AddChestStand(root, next());
+        AddDogHouse(root, next());
+        scene.SawMill = AddSawMill(root, next(), World::First, true);
+        scene.Train = AddTrain(root, *scene.Player, {{-15, 0, -45}, {-15, 0, 45}}, Side::kRight);
+        scene.StartPoints = {root.AddChild("start", {0, 0.5F, -45}), root.AddChild("start", {0, 0.5F, 45})};
+        AddElevator(root, *scene.Player, {{25, 0, 0}});
+      },
+      [](Object& root, GameScene&) { AddLift(root, {{-15, 0, 0}}); });
+  struct Place {
+    std::function<Component&()> place;
+    std::vector<UIForm*> screens;  // Any one of them is what it opens.
+  };
+  const std::vector<Place> places = {
+      {[]() -> Component& { return The<HealShop>(); }, {Menu().HealUI.Get()}},
+      {[]() -> Component& { return The<WeaponShop>(); }, {Menu().WeaponShopUI.Get()}},
+      {[]() -> Component& { return The<UpduteDoorBuilding>(); }, {Menu().DoorUI.Get()}},
+      {[]() -> Component& { return The<UpduteTowerBuilding>(); }, {Menu().TrapUpduteUI.Get()}},
+      {[]() -> Component& { return The<FriendUpduteBuilding>(); }, {Menu().FriendUpdute.Get()}},
+      {[]() -> Component& { return The<Recruting>(); }, {Menu().RecrutingUI.Get()}},
+      {[]() -> Component& { return The<ExchangeResourseBuilding>(); }, {Menu().ResourceExchangeUI.Get()}},
+      {[]() -> Component& { return The<SetWeaponShop>(); }, {Menu().WeaponChestUI.Get()}},
+      {[]() -> Component& { return The<DogHouse>(); }, {Menu().DogUI.Get()}},
+      {[]() -> Component& { return The<SawMill>(); }, {Menu().SawMillUIFirst.Get()}},
+      {[]() -> Component& { return The<Train>(); }, {Menu().TrainUI.Get(), Menu().TrainUI->MoveTrainUI.Get()}},
+      {[]() -> Component& { return The<Elevator>(); },
+       {Menu().ElevatorUI.Get(), Menu().ElevatorUI->MoveToMine.Get()}},
+      {[]() -> Component& { return The<Lift>(); }, {Menu().LiftUI.Get()}},
+  };
+  for (const Place& place : places) {
+    if (&place.place == &places.back().place) {
+      Game().World.Set(World::Second);
+      GameC::Instance->MoveToMine();
+      ASSERT_TRUE(RunUntil([] { return !All<Lift>().empty(); }, 5));
+      RunFor(1);
+    }
+    Component& it = place.place();
+    SCOPED_TRACE(it.Owner().Name());
+    const auto up = [&place] {
+      return std::ranges::any_of(place.screens, [](const UIForm* screen) { return screen->IsActive(); });
+    };
+    PutHero(kAside);
+    RunFor(0.5F);
+    Visit(it, 1.5F);
+    ASSERT_TRUE(up()) << "opened";
+    // Down the screen, where his footprint stays on the pad well after he is drawn off it.
+    PushStick({1, 0, 0});
+    EXPECT_TRUE(RunUntil([&up] { return !up(); }, 2)) << "seen off";
+    PushStick({-1, 0, 0});
+    EXPECT_TRUE(RunUntil(up, 1)) << "stepped on again";
+    ReleaseStick();
+    PutHero(kAside);
+    Step(3);
+    EXPECT_FALSE(up());
+  }
 }
 
 TEST_F(BuildingTest, ADragBegunOnAWalkInPanelOffItsButtonsWalksTheHero) {

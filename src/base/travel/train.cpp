@@ -136,13 +136,14 @@ void Train::WhenEntered(engine::Collider& other) {
   }
   CheckFinishTrain();
   UpduteTrain();
-  watch_.Stop();
-  watch_ = StartRoutine(walk_in_pad::CloseOnceSeenOff(Owner(), {*Menu().TrainUI, *Menu().TrainUI->MoveTrainUI}));
+  WalkInPad& pad = WalkInPad::Of(Owner());
+  pad.SetHeroOn(true);
+  pad.Watch({*Menu().TrainUI, *Menu().TrainUI->MoveTrainUI});
 }
 
 void Train::WhenExited(engine::Collider& other) {
   if (!Footprint::BodyOf(other) || move) return;
-  watch_.Stop();
+  if (auto* pad = Sibling<WalkInPad>()) pad->SetHeroOn(false);
   Menu().TrainUI->Hide();
   HidePanel();
   UpduteTrain();

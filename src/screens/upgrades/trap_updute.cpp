@@ -5,7 +5,6 @@
 #include "core/forms/text_format.h"
 #include "core/game/game_c.h"
 #include "core/save/sls.h"
-#include "engine/scene/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/hud/menu_ui.h"
@@ -49,16 +48,10 @@ void TrapUpdute::InitInternal() {
 
 void TrapUpdute::ShowInternal() {
   UIForm::ShowInternal();
-  engine::Clock::SetScale(0);
   GearPanel(SLS::Data().Game.Gear.Value());
   UpdutePanels();
   const int unlocked = (static_cast<int>(SLS::Data().Game.World.Value()) + 1) * kKindsPerWorld;
   for (int kind = 0; kind < unlocked; ++kind) panels.at(kind)->Lock->SetActive(false);
-}
-
-void TrapUpdute::HideInternal() {
-  UIForm::HideInternal();
-  engine::Clock::SetScale(1);
 }
 
 void TrapUpdute::BuyLevel(int kind) {

@@ -23,7 +23,7 @@ class TowerUpdutePanel : public engine::Component {
   engine::Ref<engine::Object> Gear;
 };
 
-/// Sells damage for the traps, with game time stopped. Every trap reads its damage here.
+/// Sells damage for the traps, on a sheet that leaves him free to walk off. Every trap reads its damage here.
 class TrapUpdute : public UIForm {
  public:
   std::vector<engine::Ref<TowerUpdutePanel>> panels;  // By `UpduteTypeTower`, like `CurDamage`.
@@ -40,7 +40,6 @@ class TrapUpdute : public UIForm {
  private:
   void InitInternal() override;
   void ShowInternal() override;
-  void HideInternal() override;
 
   void BuyLevel(int kind);
   float DamageAt(int kind, int level) const;
