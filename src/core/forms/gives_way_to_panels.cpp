@@ -12,7 +12,7 @@ namespace game {
 bool IsOpenGround(engine::Vec2 screen_point) {
   const engine::Object* top = engine::Canvas::ElementAt(screen_point);
   if (top && !top->Get<engine::Joystick>()) return false;
-  return std::ranges::none_of(StickThrough::AllLive(), [screen_point](const StickThrough* panel) {
+  return std::ranges::none_of(PassesDragsToStick::AllLive(), [screen_point](const PassesDragsToStick* panel) {
     return panel->Sibling<engine::UiRect>()->ContainsScreenPoint(screen_point);
   });
 }

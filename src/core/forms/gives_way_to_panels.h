@@ -6,7 +6,7 @@
 namespace game {
 
 /// Marks a panel that lets the pointer through to the joystick, for what must still give way to it.
-class StickThrough final : public engine::Listed<StickThrough> {};
+class PassesDragsToStick final : public engine::Listed<PassesDragsToStick> {};
 
 /// Whether the point is free for the joystick and not drawn over by any panel, also one that lets the stick through.
 bool IsOpenGround(engine::Vec2 screen_point);

@@ -6,7 +6,7 @@
 #include "core/forms/level_ui.h"
 #include "engine/ui/canvas.h"
 #include "screens/battle/wave_count.h"
-#include "screens/hud/clear_of_the_bars.h"
+#include "screens/hud/fades_signs_by_bars_and_hero.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/travel/mine_spavner_ui.h"
@@ -108,7 +108,7 @@ void AddFarmerCountdown(Object& list, game::MenuUI& menu) {
 void AddStatus(Object& layer, game::MenuUI& menu) {
   Object& top = ui::Group(layer, "status");
   top.Add<DrawnWithResourceBar>();
-  top.Add<game::ClearOfTheBars>().left_strip = kLeftEdge + kRowSize.x + 40;
+  top.Add<game::FadesSignsByBarsAndHero>().left_strip = kLeftEdge + kRowSize.x + 40;
   AddLevel(top, menu);
   AddPowerBar(top, menu);
 

@@ -1,4 +1,4 @@
-#include "screens/hud/clear_of_the_bars.h"
+#include "screens/hud/fades_signs_by_bars_and_hero.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ float DistanceToSegment(engine::Vec2 point, engine::Vec2 from, engine::Vec2 to) 
 
 }  // namespace
 
-void ClearOfTheBars::EachLateFrame() {
+void FadesSignsByBarsAndHero::EachLateFrame() {
   const engine::Camera* camera = engine::Camera::Main();
   const MenuUI& menu = *MenuUI::Instance;
   const float scale = menu.Canvas->Scale();
@@ -67,7 +67,7 @@ void ClearOfTheBars::EachLateFrame() {
   }
 }
 
-void ClearOfTheBars::WhenDisabled() {
+void FadesSignsByBarsAndHero::WhenDisabled() {
   for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) sign->opacity = 1;
 }
 

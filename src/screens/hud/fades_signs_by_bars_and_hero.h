@@ -7,7 +7,7 @@ namespace game {
 /// Fades whatever stands in the world as it passes under the top of the screen or the buttons at the bottom, where its
 /// pieces would peek out between them as stray numbers, and what is drawn over everything where it would hide the
 /// hero. Distances are in canvas units.
-class ClearOfTheBars final : public engine::Component {
+class FadesSignsByBarsAndHero final : public engine::Component {
  public:
   float left_strip = 0;        // From the left edge, what the status column covers at the top.
   float counters_width = 600;  // From the right edge, what the counters cover at the top.
