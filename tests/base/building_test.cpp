@@ -35,6 +35,7 @@
 #include "enemies/traps/turrets.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/clock.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "player/workers/fermer.h"
@@ -528,4 +529,24 @@ TEST_F(BuildingTest, ADragBegunOnAWalkInPanelOffItsButtonsWalksTheHero) {
   Release();
   EXPECT_GT(Hero().Position().x, from.x + 3) << "down the screen is +x";
   EXPECT_FALSE(Menu().HealUI->IsActive());
+}
+
+TEST_F(BuildingTest, ATapWithTheJitterOfAFingerOnAWalkInPanelsButtonStillPressesIt) {
+  PrepareSave([](GameData& game) {
+    game.Buildings[2].IsBuild = true;
+    game.Coins.Edit() = 1000;
+  });
+  BootBare([](Object& root, GameScene&) { AddHealShop(root, {{-15, 0, 0}, 0, 2}); });
+  Visit(The<HealShop>(), 0.5F);
+  ASSERT_TRUE(Menu().HealUI->IsActive());
+  const Vec2 at = Menu().HealUI->hp->Sibling<UiRect>()->ScreenRect().Center();
+  const float unit = Menu().Canvas->Scale();
+  const Vec3 from = Hero().Position();
+  Press(at);
+  for (const Vec2& wobble : {Vec2(6, -4), Vec2(-5, 9), Vec2(12, -8), Vec2(3, 2)}) MovePointer(at + wobble * unit);
+  Release();
+  RunFor(0.3F);
+  EXPECT_LT(Game().Coins.Value(), 1000) << "it bought health";
+  EXPECT_LT(Distance(Hero().Position(), from), 0.2F) << "and the stick was not pushed";
+  EXPECT_TRUE(Menu().HealUI->IsActive());
 }

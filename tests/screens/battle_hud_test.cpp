@@ -10,6 +10,7 @@
 #include "screens/battle/start_wave_button.h"
 #include "screens/battle/wave_count.h"
 #include "screens/battle/win_ui.h"
+#include "screens/hud/start_form.h"
 #include "screens/rewards/offers.h"
 #include "support/game/bare_waves.h"
 #include "support/game/game_fixture.h"
@@ -65,7 +66,7 @@ TEST_F(BattleHud, TheLastKillWinsTheWaveAndOffersTheNext) {
   EXPECT_EQ(Game().LevelTwoWorlds.Value(), 1);
 }
 
-TEST_F(BattleHud, TheDefeatAndVictoryScreensShowTheLevelThatTheHudShows) {
+TEST_F(BattleHud, TheStartDefeatAndVictoryScreensShowTheLevelThatTheHudShows) {
   BootAt(31);
   Game().LevelTwoWorlds.Set(50);
   Game().World.Set(World::Second);
@@ -77,6 +78,15 @@ TEST_F(BattleHud, TheDefeatAndVictoryScreensShowTheLevelThatTheHudShows) {
   Menu().loseUI->Hide();
   Menu().winUI->Show();
   EXPECT_EQ(Menu().winUI->Sibling<WinUI>()->LevelText->text, "LEVEL 81");
+
+  engine::Object& screen = Menu().Owner().AddChild("start form");
+  auto& start = screen.Add<StartForm>();
+  start.levelPanel = screen.AddChild("level");
+  start.levelText = start.levelPanel->Add<engine::Text>();
+  start.Show();
+  EXPECT_EQ(start.levelText->text, "81");
+  RunFor(start.textShowTime + 0.2F);
+  EXPECT_FALSE(start.levelPanel->IsActive()) << "for a moment";
 }
 
 TEST_F(BattleHud, ALevelWithoutWavesIsNeverWon) {
