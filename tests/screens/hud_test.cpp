@@ -2,6 +2,7 @@
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
 #include "core/book/tutorial_item.h"
+#include "core/forms/level_ui.h"
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
@@ -167,6 +168,8 @@ TEST_F(Hud, ASignFadesAsItPassesUnderTheBarsAtTheTopAndBottom) {
   Menu().coinsUI->SetActive(false);
   Step();
   EXPECT_EQ(canvas.opacity, 1) << "nothing covers it";
+  EXPECT_EQ(Menu().levelUI->Owner().Parent()->Require<engine::UiRect>().opacity, 0)
+      << "the status column goes with the resource bar";
 }
 
 TEST_F(Hud, ALabelInTheWorldGivesWayToTheHeroButHisOwnBarDoesNot) {

@@ -8,6 +8,7 @@
 #include "screens/battle/wave_count.h"
 #include "screens/hud/fades_signs_by_bars_and_hero.h"
 #include "screens/hud/coins_form.h"
+#include "screens/hud/drawn_with_resource_bar.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/travel/mine_spavner_ui.h"
 #include "screens/travel/train_progress_ui.h"
@@ -24,14 +25,6 @@ namespace anchor = ui::anchor;
 constexpr float kLeftEdge = 160;
 constexpr Vec2 kRowSize{320, 84};
 constexpr float kMiddle = kLeftEdge + kRowSize.x / 2;
-
-/// Draws its element only while the resource bar shows. Switching it off instead would, on the way back, run the
-/// enable hook of the kill counter, which offers a wave.
-class DrawnWithResourceBar : public engine::Component {
-  void EachLateFrame() override {
-    Sibling<engine::UiRect>()->opacity = game::MenuUI::Instance->coinsUI->IsActive() ? 1 : 0;
-  }
-};
 
 /// A card with its icon over the left edge.
 Object& AddRow(Object& list, std::string name, const engine::Sprite& icon, Color color) {
@@ -107,7 +100,7 @@ void AddFarmerCountdown(Object& list, game::MenuUI& menu) {
 
 void AddStatus(Object& layer, game::MenuUI& menu) {
   Object& top = ui::Group(layer, "status");
-  top.Add<DrawnWithResourceBar>();
+  top.Add<game::DrawnWithResourceBar>();
   top.Add<game::FadesSignsByBarsAndHero>().left_strip = kLeftEdge + kRowSize.x + 40;
   AddLevel(top, menu);
   AddPowerBar(top, menu);
