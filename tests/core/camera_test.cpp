@@ -5,7 +5,11 @@
 #include "base/power/building_new_build.h"
 #include "base/wood/saw_mill.h"
 #include "base/wood/tree.h"
+#include "content/templates/actors/enemies.h"
 #include "core/camera/camera_mover.h"
+#include "core/camera/clears_the_view.h"
+#include "enemies/kinds/farm_monster.h"
+#include "player/weapons/weapon.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
@@ -107,6 +111,46 @@ TEST_F(LevelCamera, ABuildingOrATreeTurnsSeeThroughWhileItHidesTheHero) {
     SCOPED_TRACE(fmt::format("{} {}", one.what, one.north));
     Hero().Owner().SetPosition(one.thing.Position() + engine::Vec3(-one.north, Player::kHoverHeight, 0));
     RunFor(1.5F);
+    EXPECT_EQ(one.look.tint.a < 0.5F, one.hidden);
+  }
+}
+
+TEST_F(LevelCamera, ATallPropAndAnEnemyTurnSeeThroughWhileTheyHideTheHero) {
+  PrepareSave(support::BuildFirstWorld);
+  Boot();
+  Hero().CurWeapon->AttakeDistance = 0;
+  RunFor(1);
+  // The tallest prop of the farm; the camera looks from +x.
+  const ClearsTheView* prop = nullptr;
+  float tallest = 0;
+  for (const ClearsTheView* clear : engine::Scenes::FindAll<ClearsTheView>()) {
+    if (clear->Owner().Name() != "prop") continue;
+    const float height = clear->Owner().Require<engine::MeshView>().mesh.Max().y * clear->Owner().World().scale.y;
+    if (height > tallest) std::tie(prop, tallest) = std::pair(clear, height);
+  }
+  ASSERT_NE(prop, nullptr);
+  const engine::Vec3 home = Hero().Position();
+  const engine::MeshView& stone = prop->Owner().Require<engine::MeshView>();
+  FarmMonster& enemy = content::WaveEnemyTemplate(content::WaveEnemy::kShambler).Spawn({60, 0, 60});
+  const engine::MeshView& body = *enemy.Owner().GetAllInTree<engine::MeshView>().front();
+  struct Case {
+    const char* what;
+    const engine::MeshView& look;
+    float toward_camera;  // Of the hero from the prop, or of the enemy from the hero.
+    bool hidden;
+  };
+  for (const Case& one : {Case{"prop", stone, -2.5F, true},
+                          {"prop", stone, 6, false},
+                          {"enemy", body, 2, true},
+                          {"enemy", body, -3, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", one.what, one.toward_camera));
+    const bool of_prop = &one.look == &stone;
+    const engine::Vec3 at = (of_prop ? prop->Position() : home) + engine::Vec3(one.toward_camera, 0, 0);
+    for (int frame = 0; frame < 75; ++frame) {
+      Hero().Owner().SetPosition(engine::Flat(of_prop ? at : home) + Player::kHoverHeight * engine::kUp);
+      if (!of_prop) enemy.Owner().SetPosition(at);
+      Step();
+    }
     EXPECT_EQ(one.look.tint.a < 0.5F, one.hidden);
   }
 }
