@@ -48,6 +48,24 @@ TEST_F(LevelCamera, StartsOverTheSavedWorldAndWidensWhileTheHeroWalks) {
   EXPECT_NEAR(camera.Position().z, Hero().Position().z, 2);
 }
 
+TEST_F(LevelCamera, ATourWaitsUntilTheFingerThatSteersTheHeroIsLifted) {
+  BootBare();
+  CameraMover& mover = *Level().Camera;
+  const engine::Camera& camera = *mover.camera;
+  Object& sight = HiddenAt({-20, 0, 20});
+  ASSERT_TRUE(PushStick({0, 0, 1}));
+  mover.ShowObject({sight}, /*show=*/false, /*stopTime=*/true, 0);
+  for (int second = 0; second < 3; ++second) {
+    RunFor(1);
+    EXPECT_EQ(mover.CurState(), CameraState::Move);
+    EXPECT_EQ(Clock::Scale(), 1);
+    EXPECT_NEAR(camera.Position().z, Hero().Position().z, 3) << "it stays with him";
+  }
+  ReleaseStick();
+  EXPECT_TRUE(RunUntil([&] { return mover.CurState() == CameraState::ShowObject; }, 0.2F));
+  EXPECT_TRUE(RunUntil([&] { return mover.CurState() == CameraState::Move; }, 4));
+}
+
 TEST_F(LevelCamera, ATourThatRevealsWaitsItsTurnAndAnyOtherIsDropped) {
   BootBare();
   CameraMover& camera = *Level().Camera;
