@@ -1,3 +1,6 @@
+#include "services/analytics/analytics_helper.h"
+#include "screens/tutorial/tutor_step.h"
+#include "screens/travel/mine_spavner_ui.h"
 #include "core/audio/music_manager.h"
 #include "core/forms/level_ui.h"
 #include "enemies/kinds/farm_monster.h"
@@ -148,6 +151,28 @@ TEST_F(BattleHud, AnIndicatorPointsAtWhatIsOutOfViewAndGoesWithIt) {
   target.Destroy();
   Step(2);
   EXPECT_TRUE(pointers.Owner().Children().empty());
+}
+
+TEST_F(BattleHud, EveryLineInTheTerminalSaysWhatItIs) {
+  BootAt(4);
+  ASSERT_TRUE(PressFight());
+  Kill(3);
+  RunFor(1);
+  AnalyticsHelper::Tutor(static_cast<int>(TutorStep::OpenDinamitFourFireFance));
+  Menu().MineSpavnerUI->Show();
+  Menu().StartBossButton->SetActive(false);
+  Menu().StartBossButton->SetActive(true);
+  // A lone value, or a name run together with a number, says nothing to whoever reads it.
+  const auto bare = [](std::string line) {
+    for (std::size_t open = line.find('<'); open != std::string::npos; open = line.find('<')) {
+      line.erase(open, line.find('>', open) - open + 1);
+    }
+    const bool one_word = line.find(' ') == std::string::npos;
+    return one_word && (line.empty() || line == "true" || line == "false" ||
+                        std::ranges::any_of(line, [](char c) { return std::isdigit(c) != 0; }));
+  };
+  ASSERT_FALSE(LogLines().empty());
+  for (const std::string& line : LogLines()) EXPECT_FALSE(bare(line)) << line;
 }
 
 }  // namespace

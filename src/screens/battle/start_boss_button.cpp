@@ -65,7 +65,7 @@ void StartBossButton::ButtonStatus(int /*level*/) {
 void StartBossButton::WhenStarted() {
   FindBoss();
   bossIcon->sprite = sprites.at(boss);
-  DebugPell::Massage(boss);
+  DebugPell::Massage(fmt::format("boss button: boss {}", boss + 1));
   GameData& game = SLS::Data().Game;
   if (game.PartsInTrain[journey::kLastPart]) SetActive(false);
   game.Level.OnValueChanged.Add(this, &StartBossButton::ButtonStatus);
@@ -75,7 +75,7 @@ void StartBossButton::WhenStarted() {
 
 void StartBossButton::WhenEnabled() {
   const bool all_beaten = SLS::Data().Game.TrainParts[journey::kLastPart];
-  DebugPell::Massage(all_beaten);
+  DebugPell::Massage(fmt::format("boss button: all bosses beaten {}", all_beaten));
   if (all_beaten) SetActive(false);
 }
 
