@@ -116,6 +116,9 @@ TEST_F(BattleHud, ABossOpensAfterItsTenthWave) {
   EXPECT_EQ(boss.name->text, "open wave 10");
   ASSERT_TRUE(Click(*boss.button));
   EXPECT_FALSE(Level().Boss);
+  EXPECT_EQ(boss.name->text, "win 1 more wave") << "a tap on the lock is answered";
+  RunFor(2.5F);
+  EXPECT_EQ(boss.name->text, "open wave 10");
 
   Game().Level.Add(1);
   EXPECT_EQ(boss.name->text, "BOSS");
