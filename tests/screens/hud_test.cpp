@@ -4,6 +4,10 @@
 #include "core/book/tutorial_item.h"
 #include "core/forms/level_ui.h"
 #include "engine/audio/sound_source.h"
+#include "core/forms/ui_form.h"
+#include "services/shop/game_purchase.h"
+#include "screens/upgrades/hero_screens.h"
+#include "screens/upgrades/resource_exchange_ui.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
@@ -80,6 +84,27 @@ TEST_F(Hud, SettingsTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_EQ(Menu().settingsUI->music->sprite, Menu().settingsUI->musicOff);
     Restart();
   }
+}
+
+TEST_F(Hud, EscapeClosesThePanelOnTopAndThenTheOneBelow) {
+  BootBare();
+  RunFor(1);
+  UIForm& exchange = *Menu().ResourceExchangeUI;
+  UIForm& store = *Menu().GamePurchase;
+  exchange.Show();
+  store.Show();
+  RunFor(0.5F);
+  engine::Device::OnBack().Raise();
+  EXPECT_FALSE(store.IsActive());
+  EXPECT_TRUE(exchange.IsActive()) << "only the one on top";
+  engine::Device::OnBack().Raise();
+  EXPECT_FALSE(exchange.IsActive());
+  Menu().HealUI->Show();
+  engine::Device::OnBack().Raise();
+  EXPECT_FALSE(Menu().HealUI->IsActive()) << "a walk-in sheet, which has no cross";
+  engine::Device::OnBack().Raise();
+  RunFor(0.5F);
+  EXPECT_TRUE(Menu().GameButtons->IsActive()) << "with nothing open, nothing happens";
 }
 
 TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
