@@ -107,6 +107,8 @@ TEST_F(UpgradeScreens, TrapsAreUpgradedWhileTheWorldGoesOnAndTheCanyonsAreLocked
   for (int press = 0; press < screen.MaxLevel + 2; ++press) ASSERT_TRUE(ClickButton(screen, "Gun tower"));
   EXPECT_EQ(screen.CurDamage[0], base + base * screen.upduteStep * screen.MaxLevel / 100);
   EXPECT_EQ(screen.panels[0]->Cost->text, "MAX");
+  EXPECT_FALSE(screen.panels[0]->Buy->IsInteractable()) << "it does not look buyable";
+  EXPECT_TRUE(screen.panels[1]->Buy->IsInteractable());
   EXPECT_FALSE(ClickButton(screen, "Fire gun"));
   ASSERT_TRUE(ClickButton(screen, "close"));
 

@@ -5,6 +5,7 @@
 #include "core/forms/text_format.h"
 #include "core/game/game_c.h"
 #include "core/save/sls.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/hud/menu_ui.h"
@@ -80,6 +81,7 @@ void TrapUpdute::WritePanel(int kind) {
   panel.Next->text = at_max ? "MAX" : OneDecimal(DamageAt(kind, level + 1));
   panel.Cost->text = at_max ? "MAX" : std::to_string(PriceOf(kind));
   panel.Gear->SetActive(!at_max);
+  if (panel.Buy) panel.Buy->SetInteractable(!at_max && level < MaxLevel);
   panel.Fill->fill = static_cast<float>(level) / static_cast<float>(MaxLevel);
 }
 

@@ -6,6 +6,7 @@
 #include "screens/upgrades/prices.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -21,6 +22,7 @@ class TowerUpdutePanel : public engine::Component {
   engine::Ref<engine::Text> Next;
   engine::Ref<engine::Text> Cost;
   engine::Ref<engine::Object> Gear;
+  engine::Ref<engine::Button> Buy;  // Greyed once nothing more is on sale, so that it does not look buyable.
 };
 
 /// Sells damage for the traps, on a sheet that leaves him free to walk off. Every trap reads its damage here.

@@ -52,6 +52,7 @@ game::TowerUpdutePanel& AddTrapRow(Object& panel, game::TrapUpdute& form, int ki
   buy.button.OnClick.Add(form, [&form, kind] { form.UpduteTower(kind); });
   view.Cost = buy.tag.amount;
   view.Gear = buy.tag.icon.Owner();
+  view.Buy = buy.button;
   view.Lock = AddLock(row);
   return view;
 }
