@@ -57,16 +57,25 @@ TEST_F(Hud, TheSplashFadesOntoTheSurface) {
   EXPECT_GT(away(), halfway + 0.05F);
 }
 
-TEST_F(Hud, ACounterShowsWhileItIsAboveZero) {
-  PrepareSave([](GameData& game) { game.Board.Edit() = 12; });
+TEST_F(Hud, ACounterShowsOnceItsResourceIsHeldAndThenKeepsItsPlace) {
+  PrepareSave([](GameData& game) {
+    game.Board.Edit() = 12;
+    game.Gear.Edit() = 5;
+  });
   BootBare();
+  RunFor(0.5F);
   const CoinsForm& bar = *Menu().coinsUI;
   EXPECT_EQ(bar.logCount->text, "12");
   EXPECT_TRUE(bar.logCount->IsActive());
   EXPECT_FALSE(bar.woodCount->IsActive());
+  const auto place = [](const engine::Text& count) { return count.Sibling<engine::UiRect>()->ScreenRect().Center(); };
+  const engine::Vec2 gears = place(*bar.GearCount);
   Game().Board.Set(0);
+  Step();
+  EXPECT_TRUE(bar.logCount->IsActive());
+  EXPECT_EQ(bar.logCount->text, "0");
+  EXPECT_EQ(place(*bar.GearCount), gears) << "the others stay where they were";
   Game().Wood.Set(3);
-  EXPECT_FALSE(bar.logCount->IsActive());
   EXPECT_TRUE(bar.woodCount->IsActive());
 }
 

@@ -73,8 +73,9 @@ void AddKillCounter(Object& list, game::MenuUI& menu) {
 /// A card like the counts below it, so that it stands clear of the power bar, with its name over its bar.
 void AddJourneyBar(Object& list, game::MenuUI& menu) {
   auto& journey = Hidden<game::TrainProgressUI>(AddRow(list, "journey", icons::MachinePart(0), ui::kAqua));
-  journey.name = ui::Label(journey.Owner(), "", At(44, 15, 212, 34), 32);
-  journey.fill = ui::AddBar(journey.Owner(), At(44, -19, 200, 24), ui::kYellow).fill;
+  journey.name = ui::Label(journey.Owner(), "", At(44, 8, 212, 60), 30);
+  journey.name->wraps = true;
+  journey.fill = ui::AddBar(journey.Owner(), At(44, -31, 200, 16), ui::kYellow).fill;
   menu.TrainProgressUI = journey;
 }
 
