@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/pointer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_rect.h"
@@ -21,7 +22,8 @@ void GivesWayToPanels::EachLateFrame() {
   engine::UiRect& place = *Sibling<engine::UiRect>();
   const engine::Vec2 middle = place.ScreenRect().Center();
   const float down = reach_ * MenuUI::Instance->Canvas->Scale();
-  place.opacity = IsOpenGround(middle) && IsOpenGround(middle - engine::Vec2(0, down)) ? 1 : 0;
+  const bool free = !engine::Pointer::IsDown() && IsOpenGround(middle) && IsOpenGround(middle - engine::Vec2(0, down));
+  place.opacity = free ? 1 : 0;
 }
 
 }  // namespace game
