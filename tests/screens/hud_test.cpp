@@ -206,6 +206,23 @@ TEST_F(Hud, ASignFadesAsItPassesUnderTheBarsAtTheTopAndBottom) {
       << "the status column goes with the resource bar";
 }
 
+TEST_F(Hud, ALabelInTheWorldHidesUnderAndBesideAPanel) {
+  engine::Ref<engine::Object> sign;
+  BootBare([&sign](engine::Object& root, GameScene& /*scene*/) { sign = content::ui::WorldSign(root, "sign", {}); });
+  RunFor(1);
+  engine::WorldCanvas& canvas = sign->Require<engine::WorldCanvas>();
+  canvas.on_top = false;
+  sign->SetPosition(Hero().Position() + engine::Vec3(0, 0, 4));
+  Step();
+  ASSERT_EQ(canvas.opacity, 1);
+  Menu().GamePurchase->Show();
+  Step();
+  EXPECT_EQ(canvas.opacity, 0) << "the shop's panel covers the middle of the screen";
+  Menu().GamePurchase->Hide();
+  Step();
+  EXPECT_EQ(canvas.opacity, 1);
+}
+
 TEST_F(Hud, ALabelInTheWorldGivesWayToTheHeroButHisOwnBarDoesNot) {
   engine::Ref<engine::Object> sign;
   BootBare([&sign](engine::Object& root, GameScene& /*scene*/) { sign = content::ui::WorldSign(root, "sign", {}); });
