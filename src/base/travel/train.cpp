@@ -176,7 +176,11 @@ Routine Train::MoveAndRot() {
   for (float progress = 0; progress < 1; progress += Clock::Delta() * speed) {
     const float t = outbound ? progress : 1 - progress;
     Owner().SetPose(path->PointAt(t), path->RotationAt(t));
-    if (std::exchange(finishFade, false)) progress = kProgressAfterFade;
+    if (std::exchange(finishFade, false)) {
+      progress = kProgressAfterFade;
+      // The bar shows again over the world he is coming into.
+      RunningLevel()->CalculateFermerHouse(outbound ? World::Second : World::First);
+    }
     co_await engine::NextFrame{};
   }
   if (!outbound) Tutor::PointAt(nullptr);
