@@ -5,15 +5,6 @@
 #include <vector>
 
 #include "base/base_fixture.h"
-#include "screens/travel/vehicle_screens.h"
-#include "screens/travel/go_panels.h"
-#include "base/wood/saw_mill.h"
-#include "core/game/game_c.h"
-#include "core/save/landmarks.h"
-#include "content/templates/base/train.h"
-#include "content/templates/base/shafts.h"
-#include "base/travel/train.h"
-#include "base/travel/elevator.h"
 #include "base/buildings/chain_segment.h"
 #include "base/buildings/fance.h"
 #include "base/buildings/fermer_house.h"
@@ -22,16 +13,23 @@
 #include "base/buildings/walk_in_shop.h"
 #include "base/food/kitchen.h"
 #include "base/pickups/coin.h"
+#include "base/travel/elevator.h"
+#include "base/travel/train.h"
+#include "base/wood/saw_mill.h"
 #include "content/templates/actors/workers.h"
 #include "content/templates/base/farms.h"
 #include "content/templates/base/fittings.h"
 #include "content/templates/base/homes.h"
 #include "content/templates/base/railway.h"
 #include "content/templates/base/sawmill.h"
+#include "content/templates/base/shafts.h"
 #include "content/templates/base/shops.h"
+#include "content/templates/base/train.h"
 #include "content/templates/base/traps.h"
 #include "content/templates/base/walls.h"
 #include "core/forms/ui_form.h"
+#include "core/game/game_c.h"
+#include "core/save/landmarks.h"
 #include "enemies/traps/turrets.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/clock.h"
@@ -41,6 +39,8 @@
 #include "player/workers/fermer.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/rewards/weapon_chest_ui.h"
+#include "screens/travel/go_panels.h"
+#include "screens/travel/vehicle_screens.h"
 #include "screens/upgrades/hero_screens.h"
 #include "screens/upgrades/resource_exchange_ui.h"
 #include "screens/upgrades/squad_screens.h"
@@ -464,7 +464,9 @@ TEST_F(BuildingTest, EveryScreenThatAPadOpensShutsOnceHeIsSeenOffAndComesBackIfH
         scene.StartPoints = {root.AddChild("start", {0, 0.5F, -45}), root.AddChild("start", {0, 0.5F, 45})};
         AddElevator(root, *scene.Player, {{25, 0, 0}});
       },
-      [](Object& root, GameScene&) { AddLift(root, {{-15, 0, 0}}); });
+      [](Object& root, GameScene&) {
+        AddLift(root, {{-15, 0, 0}});
+      });
   struct Place {
     std::function<Component&()> place;
     std::vector<UIForm*> screens;  // Any one of them is what it opens.
@@ -481,8 +483,7 @@ TEST_F(BuildingTest, EveryScreenThatAPadOpensShutsOnceHeIsSeenOffAndComesBackIfH
       {[]() -> Component& { return The<DogHouse>(); }, {Menu().DogUI.Get()}},
       {[]() -> Component& { return The<SawMill>(); }, {Menu().SawMillUIFirst.Get()}},
       {[]() -> Component& { return The<Train>(); }, {Menu().TrainUI.Get(), Menu().TrainUI->MoveTrainUI.Get()}},
-      {[]() -> Component& { return The<Elevator>(); },
-       {Menu().ElevatorUI.Get(), Menu().ElevatorUI->MoveToMine.Get()}},
+      {[]() -> Component& { return The<Elevator>(); }, {Menu().ElevatorUI.Get(), Menu().ElevatorUI->MoveToMine.Get()}},
       {[]() -> Component& { return The<Lift>(); }, {Menu().LiftUI.Get()}},
   };
   for (const Place& place : places) {

@@ -1,13 +1,13 @@
 #include "base/gates/gate.h"
 #include "base/base_fixture.h"
 #include "base/gates/gate_pieces.h"
+#include "content/art/theme.h"
 #include "content/levels/guide.h"
 #include "content/templates/base/gates.h"
 #include "content/templates/base/walls.h"
-#include "content/art/theme.h"
-#include "engine/ui/canvas.h"
 #include "enemies/spawning/spawner.h"
 #include "engine/navigation/navigation.h"
+#include "engine/ui/canvas.h"
 #include "screens/tutorial/tutor_step.h"
 
 namespace {

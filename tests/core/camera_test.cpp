@@ -9,11 +9,11 @@
 #include "core/camera/camera_mover.h"
 #include "core/camera/clears_the_view.h"
 #include "enemies/kinds/farm_monster.h"
-#include "player/weapons/weapon.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "player/hero/player.h"
+#include "player/weapons/weapon.h"
 #include "support/game/built_world.h"
 #include "support/game/game_fixture.h"
 

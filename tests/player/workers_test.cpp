@@ -1,6 +1,6 @@
+#include "content/templates/actors/workers.h"
 #include "core/camera/camera_mover.h"
 #include "engine/graphics/camera.h"
-#include "content/templates/actors/workers.h"
 
 #include "base/buildings/fermer_house.h"
 #include "base/doors/destroy_door.h"

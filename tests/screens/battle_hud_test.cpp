@@ -1,6 +1,3 @@
-#include "services/analytics/analytics_helper.h"
-#include "screens/tutorial/tutor_step.h"
-#include "screens/travel/mine_spavner_ui.h"
 #include "core/audio/music_manager.h"
 #include "core/forms/level_ui.h"
 #include "enemies/kinds/farm_monster.h"
@@ -15,6 +12,9 @@
 #include "screens/battle/win_ui.h"
 #include "screens/hud/start_form.h"
 #include "screens/rewards/offers.h"
+#include "screens/travel/mine_spavner_ui.h"
+#include "screens/tutorial/tutor_step.h"
+#include "services/analytics/analytics_helper.h"
 #include "support/game/bare_waves.h"
 #include "support/game/game_fixture.h"
 

@@ -8,9 +8,9 @@
 #include "engine/graphics/line_view.h"
 #include "engine/graphics/mesh_view.h"
 #include "player/hero/player.h"
-#include "screens/tutorial/lifts_over_signs.h"
 #include "screens/tutorial/collectable_spawner.h"
 #include "screens/tutorial/fades_as_he_nears.h"
+#include "screens/tutorial/lifts_over_signs.h"
 #include "screens/tutorial/supply_guide.h"
 #include "screens/tutorial/tutor.h"
 

@@ -136,7 +136,8 @@ engine::Routine CameraMover::ApproachTrain() {
   MenuUI::Instance->GameButtons->SetActive(false);
   const bool first_world = GameScene::Current()->World == World::First;
   const engine::Object& view = *(first_world ? Train->First : Train->Second);
-  const engine::RoutineHandle flight = StartRoutine(FlyTo([place = view.Position()] { return place; }, view.Rotation()));
+  const engine::RoutineHandle flight =
+      StartRoutine(FlyTo([place = view.Position()] { return place; }, view.Rotation()));
   co_await engine::EndOf{flight};
   startTrainPos = Position() - Train->Position();
   lookPosTrain = first_world ? Train->LookCamFirst : Train->LookCamSecond;

@@ -66,12 +66,14 @@ void FadesSignsByBarsAndHero::EachLateFrame() {
   const GameScene* level = GameScene::Current();
   const Player* hero = level ? level->Player.Get() : nullptr;
   std::vector<engine::Rect> covers;
-  for (const engine::Canvas* canvas : engine::Canvas::InOrder()) AddCovers(canvas->Owner(), cover_margin * scale, covers);
+  for (const engine::Canvas* canvas : engine::Canvas::InOrder())
+    AddCovers(canvas->Owner(), cover_margin * scale, covers);
   for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) {
     sign->opacity = 1;
     if (!camera) continue;
     const engine::Vec2 at = on_canvas(sign->Position());
-    if (std::ranges::any_of(covers, [pixel = at * scale](const engine::Rect& cover) { return cover.Contains(pixel); })) {
+    if (std::ranges::any_of(covers,
+                            [pixel = at * scale](const engine::Rect& cover) { return cover.Contains(pixel); })) {
       sign->opacity = 0;
       continue;
     }

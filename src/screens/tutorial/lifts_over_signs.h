@@ -8,7 +8,8 @@ namespace game {
 /// on the object that carries the arrow; `rest` is how high the arrow stands over its place with no sign beside it.
 class LiftsOverSigns final : public engine::Component {
  public:
-  LiftsOverSigns(engine::Object& place, engine::Object& arrow, float rest) : place_(place), arrow_(arrow), rest_(rest) {}
+  LiftsOverSigns(engine::Object& place, engine::Object& arrow, float rest)
+      : place_(place), arrow_(arrow), rest_(rest) {}
 
  private:
   void EachLateFrame() override;
