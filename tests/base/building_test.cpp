@@ -129,6 +129,25 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ConstructionTest, testing::ValuesIn(kKinds),
 
 using BuildingTest = BaseTest;
 
+/// A shop of each kind, a chest stand and a dog house in a row along z, each `step` past the last; returns the next
+/// site in the row.
+Site AddWalkInPlaces(Object& root, Site site, float step) {
+  const auto next = [&site, step] {
+    site.position.z += step;
+    return site;
+  };
+  AddHealShop(root, next());
+  AddWeaponShop(root, next());
+  AddDoorShop(root, next());
+  AddTrapShop(root, next());
+  AddSquadShop(root, next());
+  AddRecruitingShop(root, next());
+  AddExchange(root, next());
+  AddChestStand(root, next());
+  AddDogHouse(root, next());
+  return next();
+}
+
 TEST_F(BuildingTest, TakesChunksWithATokenEachAndOnlyFromAStandingHero) {
   PrepareSave([](GameData& game) { game.Coins.Edit() = 100; });
   BootBare([](Object& root, GameScene&) { AddHealShop(root, {{-12, 0, 0}, 0, 2, 35, ResoursesType::Money}); });
@@ -153,22 +172,7 @@ TEST_F(BuildingTest, TakesChunksWithATokenEachAndOnlyFromAStandingHero) {
 
 TEST_F(BuildingTest, EachWalkInPlaceOpensItsOwnScreenExceptInBattle) {
   PrepareSave([](GameData& game) { game.Buildings[2].IsBuild = true; });
-  BootBare([](Object& root, GameScene&) {
-    Site site{{-15, 0, -45}, 0, 2};
-    const auto next = [&site] {
-      site.position.z += 9;
-      return site;
-    };
-    AddHealShop(root, next());
-    AddWeaponShop(root, next());
-    AddDoorShop(root, next());
-    AddTrapShop(root, next());
-    AddSquadShop(root, next());
-    AddRecruitingShop(root, next());
-    AddExchange(root, next());
-    AddChestStand(root, next());
-    AddDogHouse(root, next());
-  });
+  BootBare([](Object& root, GameScene&) { AddWalkInPlaces(root, {{-15, 0, -45}, 0, 2}, 9); });
   const std::pair<Component*, UIForm*> places[] = {{&The<HealShop>(), Menu().HealUI.Get()},
                                                    {&The<WeaponShop>(), Menu().WeaponShopUI.Get()},
                                                    {&The<UpduteDoorBuilding>(), Menu().DoorUI.Get()},
@@ -445,21 +449,7 @@ TEST_F(BuildingTest, EveryScreenThatAPadOpensShutsOnceHeIsSeenOffAndComesBackIfH
   });
   BootBare(
       [](Object& root, GameScene& scene) {
-        Site site{{-40, 0, -54}, 0, 2};
-        const auto next = [&site] {
-          site.position.z += 10;
-          return site;
-        };
-        AddHealShop(root, next());
-        AddWeaponShop(root, next());
-        AddDoorShop(root, next());
-        AddTrapShop(root, next());
-        AddSquadShop(root, next());
-        AddRecruitingShop(root, next());
-        AddExchange(root, next());
-        AddChestStand(root, next());
-        AddDogHouse(root, next());
-        scene.SawMill = AddSawMill(root, next(), World::First, true);
+        scene.SawMill = AddSawMill(root, AddWalkInPlaces(root, {{-40, 0, -54}, 0, 2}, 10), World::First, true);
         scene.Train = AddTrain(root, *scene.Player, {{-15, 0, -45}, {-15, 0, 45}}, Side::kRight);
         scene.StartPoints = {root.AddChild("start", {0, 0.5F, -45}), root.AddChild("start", {0, 0.5F, 45})};
         AddElevator(root, *scene.Player, {{25, 0, 0}});
