@@ -17,13 +17,13 @@ using ui::TextAlign;
 /// Both screens are sheets at the foot of the screen, low enough to leave the hero in sight and the stick free, so that
 /// he can walk off them.
 constexpr float kFirstRow = 160;
-constexpr float kTrapRowHeight = 124;
+constexpr float kTrapRowHeight = 100;
 constexpr float kTradeRowHeight = 116;
-constexpr float kRowGap = 10;
+constexpr float kRowGap = 8;
 constexpr std::array kTrapNames{"Gun tower", "Shredder", "Tesla coil", "Fire gun", "Electric floor", "Tesla ball"};
 
 float DepthOfRow(int row, float height) { return kFirstRow + (height + kRowGap) * static_cast<float>(row); }
-ui::Placement ButtonPlace() { return At(anchor::kRight, -152, 0, 270, 104); }
+ui::Placement ButtonPlace(float row_height) { return At(anchor::kRight, -152, 0, 270, row_height - 16); }
 
 ui::Text& AddPurse(Object& panel, const Sprite& currency) {
   return ui::Counter(panel, currency, At(anchor::kTop, 0, -120, 280, 72)).amount;
@@ -32,8 +32,8 @@ ui::Text& AddPurse(Object& panel, const Sprite& currency) {
 Object& AddLock(Object& row) {
   Object& cover = ui::Plate(row, ui::Inside(), palette::kSlate).Owner();
   cover.Require<engine::UiRect>().blocks_pointer = true;
-  ui::Picture(cover, icons::Lock(), At(-220, 0, 110, 110));
-  ui::Label(cover, "Found in the canyon", At(90, 0, 480, 60), 46);
+  ui::Picture(cover, icons::Lock(), At(-220, 0, 80, 80));
+  ui::Label(cover, "Found in the canyon", At(90, 0, 480, 50), 42);
   return cover;
 }
 
@@ -41,14 +41,14 @@ game::TowerUpdutePanel& AddTrapRow(Object& panel, game::TrapUpdute& form, int ki
   const Sprite icon = icons::FromModel([kind] { return TrapPortraitModel(kind); }, {.pitch = 28, .outline = 5});
   Object& row = AddRow(panel, DepthOfRow(kind, kTrapRowHeight), kTrapRowHeight, icon, ui::kAqua);
   auto& view = row.Add<game::TowerUpdutePanel>();
-  ui::Note(row, kTrapNames.at(kind), At(-55, 34, 430, 44), 42, TextAlign::kLeft);
-  view.Fill = ui::AddBar(row, At(-55, 4, 430, 20), ui::kYellow).fill;
-  ui::Picture(row, icons::Swords(), At(-245, -32, 44, 44));
-  view.Cur = ui::Label(row, "", At(-140, -32, 130, 44), 42);
-  ui::Picture(row, icons::Arrow(), At(-40, -32, 40, 40));
-  view.Next = ui::Gain(row, "", At(65, -32, 130, 44), 44);
+  ui::Note(row, kTrapNames.at(kind), At(-55, 27, 430, 38), 38, TextAlign::kLeft);
+  view.Fill = ui::AddBar(row, At(-55, 2, 430, 16), ui::kYellow).fill;
+  ui::Picture(row, icons::Swords(), At(-245, -25, 38, 38));
+  view.Cur = ui::Label(row, "", At(-140, -25, 130, 38), 38);
+  ui::Picture(row, icons::Arrow(), At(-40, -25, 34, 34));
+  view.Next = ui::Gain(row, "", At(65, -25, 130, 38), 40);
 
-  const PriceButton buy = AddPriceButton(row, kTrapNames[kind], ButtonPlace(), icons::Gear());
+  const PriceButton buy = AddPriceButton(row, kTrapNames[kind], ButtonPlace(kTrapRowHeight), icons::Gear());
   buy.button.OnClick.Add(form, [&form, kind] { form.UpduteTower(kind); });
   view.Cost = buy.tag.amount;
   view.Gear = buy.tag.icon.Owner();
@@ -64,7 +64,7 @@ ui::Text& AddTrade(Object& panel, int index, ResourceExchangeUI& form, const cha
   ui::Gain(row, fmt::format("+{}", ResourceExchangeUI::kAmount), At(-215, 24, 110, 54), 52, TextAlign::kLeft);
   ui::Note(row, name, At(0, 24, 300, 54), 48, TextAlign::kLeft);
   ui::Note(row, "You have", At(-180, -30, 180, 44), 36, TextAlign::kLeft);
-  AddPriceButton(row, name, ButtonPlace(), icons::Coin(), std::to_string(ResourceExchangeUI::kPrice))
+  AddPriceButton(row, name, ButtonPlace(kTradeRowHeight), icons::Coin(), std::to_string(ResourceExchangeUI::kPrice))
       .button.OnClick.Add(&form, buy);
   return ui::Label(row, "", At(35, -30, 230, 44), 40, engine::kWhite, TextAlign::kLeft);
 }
