@@ -13,24 +13,34 @@
 #include "base/buildings/walk_in_shop.h"
 #include "base/food/kitchen.h"
 #include "base/pickups/coin.h"
+#include "base/travel/elevator.h"
+#include "base/travel/train.h"
+#include "base/wood/saw_mill.h"
 #include "content/templates/actors/workers.h"
 #include "content/templates/base/farms.h"
 #include "content/templates/base/fittings.h"
 #include "content/templates/base/homes.h"
 #include "content/templates/base/railway.h"
 #include "content/templates/base/sawmill.h"
+#include "content/templates/base/shafts.h"
 #include "content/templates/base/shops.h"
+#include "content/templates/base/train.h"
 #include "content/templates/base/traps.h"
 #include "content/templates/base/walls.h"
 #include "core/forms/ui_form.h"
+#include "core/game/game_c.h"
+#include "core/save/landmarks.h"
 #include "enemies/traps/turrets.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/clock.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "player/workers/fermer.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/rewards/weapon_chest_ui.h"
+#include "screens/travel/go_panels.h"
+#include "screens/travel/vehicle_screens.h"
 #include "screens/upgrades/hero_screens.h"
 #include "screens/upgrades/resource_exchange_ui.h"
 #include "screens/upgrades/squad_screens.h"
@@ -119,6 +129,25 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ConstructionTest, testing::ValuesIn(kKinds),
 
 using BuildingTest = BaseTest;
 
+/// A shop of each kind, a chest stand and a dog house in a row along z, each `step` past the last; returns the next
+/// site in the row.
+Site AddWalkInPlaces(Object& root, Site site, float step) {
+  const auto next = [&site, step] {
+    site.position.z += step;
+    return site;
+  };
+  AddHealShop(root, next());
+  AddWeaponShop(root, next());
+  AddDoorShop(root, next());
+  AddTrapShop(root, next());
+  AddSquadShop(root, next());
+  AddRecruitingShop(root, next());
+  AddExchange(root, next());
+  AddChestStand(root, next());
+  AddDogHouse(root, next());
+  return next();
+}
+
 TEST_F(BuildingTest, TakesChunksWithATokenEachAndOnlyFromAStandingHero) {
   PrepareSave([](GameData& game) { game.Coins.Edit() = 100; });
   BootBare([](Object& root, GameScene&) { AddHealShop(root, {{-12, 0, 0}, 0, 2, 35, ResoursesType::Money}); });
@@ -143,22 +172,7 @@ TEST_F(BuildingTest, TakesChunksWithATokenEachAndOnlyFromAStandingHero) {
 
 TEST_F(BuildingTest, EachWalkInPlaceOpensItsOwnScreenExceptInBattle) {
   PrepareSave([](GameData& game) { game.Buildings[2].IsBuild = true; });
-  BootBare([](Object& root, GameScene&) {
-    Site site{{-15, 0, -45}, 0, 2};
-    const auto next = [&site] {
-      site.position.z += 9;
-      return site;
-    };
-    AddHealShop(root, next());
-    AddWeaponShop(root, next());
-    AddDoorShop(root, next());
-    AddTrapShop(root, next());
-    AddSquadShop(root, next());
-    AddRecruitingShop(root, next());
-    AddExchange(root, next());
-    AddChestStand(root, next());
-    AddDogHouse(root, next());
-  });
+  BootBare([](Object& root, GameScene&) { AddWalkInPlaces(root, {{-15, 0, -45}, 0, 2}, 9); });
   const std::pair<Component*, UIForm*> places[] = {{&The<HealShop>(), Menu().HealUI.Get()},
                                                    {&The<WeaponShop>(), Menu().WeaponShopUI.Get()},
                                                    {&The<UpduteDoorBuilding>(), Menu().DoorUI.Get()},
@@ -422,6 +436,74 @@ TEST_F(BuildingTest, AWalkInScreenClosesAsSoonAsHeIsSeenOffItsPadWhereverTheDrag
   EXPECT_TRUE(RunUntil([] { return Menu().HealUI->IsActive(); }, 1));
 }
 
+TEST_F(BuildingTest, EveryScreenThatAPadOpensShutsOnceHeIsSeenOffAndComesBackIfHeStepsOnAgain) {
+  PrepareSave([](GameData& game) {
+    game.Buildings[2].IsBuild = true;
+    game.Buildings[kFirstCornFarmRecord].IsBuild = true;
+    game.OpenTrain.Edit() = true;
+    game.MeleeCount.Edit() = 1;
+    game.InventoryTutorStep.Edit() = 5;
+    game.TrainTrack[8].IsBuild = true;
+    game.Transformators[9].IsBuild = true;
+    game.TrainParts.fill(true);
+  });
+  BootBare(
+      [](Object& root, GameScene& scene) {
+        scene.SawMill = AddSawMill(root, AddWalkInPlaces(root, {{-40, 0, -54}, 0, 2}, 10), World::First, true);
+        scene.Train = AddTrain(root, *scene.Player, {{-15, 0, -45}, {-15, 0, 45}}, Side::kRight);
+        scene.StartPoints = {root.AddChild("start", {0, 0.5F, -45}), root.AddChild("start", {0, 0.5F, 45})};
+        AddElevator(root, *scene.Player, {{25, 0, 0}});
+      },
+      [](Object& root, GameScene&) {
+        AddLift(root, {{-15, 0, 0}});
+      });
+  struct Place {
+    std::function<Component&()> place;
+    std::vector<UIForm*> screens;  // Any one of them is what it opens.
+  };
+  const std::vector<Place> places = {
+      {[]() -> Component& { return The<HealShop>(); }, {Menu().HealUI.Get()}},
+      {[]() -> Component& { return The<WeaponShop>(); }, {Menu().WeaponShopUI.Get()}},
+      {[]() -> Component& { return The<UpduteDoorBuilding>(); }, {Menu().DoorUI.Get()}},
+      {[]() -> Component& { return The<UpduteTowerBuilding>(); }, {Menu().TrapUpduteUI.Get()}},
+      {[]() -> Component& { return The<FriendUpduteBuilding>(); }, {Menu().FriendUpdute.Get()}},
+      {[]() -> Component& { return The<Recruting>(); }, {Menu().RecrutingUI.Get()}},
+      {[]() -> Component& { return The<ExchangeResourseBuilding>(); }, {Menu().ResourceExchangeUI.Get()}},
+      {[]() -> Component& { return The<SetWeaponShop>(); }, {Menu().WeaponChestUI.Get()}},
+      {[]() -> Component& { return The<DogHouse>(); }, {Menu().DogUI.Get()}},
+      {[]() -> Component& { return The<SawMill>(); }, {Menu().SawMillUIFirst.Get()}},
+      {[]() -> Component& { return The<Train>(); }, {Menu().TrainUI.Get(), Menu().TrainUI->MoveTrainUI.Get()}},
+      {[]() -> Component& { return The<Elevator>(); }, {Menu().ElevatorUI.Get(), Menu().ElevatorUI->MoveToMine.Get()}},
+      {[]() -> Component& { return The<Lift>(); }, {Menu().LiftUI.Get()}},
+  };
+  for (const Place& place : places) {
+    if (&place.place == &places.back().place) {
+      Game().World.Set(World::Second);
+      GameC::Instance->MoveToMine();
+      ASSERT_TRUE(RunUntil([] { return !All<Lift>().empty(); }, 5));
+      RunFor(1);
+    }
+    Component& it = place.place();
+    SCOPED_TRACE(it.Owner().Name());
+    const auto up = [&place] {
+      return std::ranges::any_of(place.screens, [](const UIForm* screen) { return screen->IsActive(); });
+    };
+    PutHero(kAside);
+    RunFor(0.5F);
+    Visit(it, 1.5F);
+    ASSERT_TRUE(up()) << "opened";
+    // Down the screen, where his footprint stays on the pad well after he is drawn off it.
+    PushStick({1, 0, 0});
+    EXPECT_TRUE(RunUntil([&up] { return !up(); }, 2)) << "seen off";
+    PushStick({-1, 0, 0});
+    EXPECT_TRUE(RunUntil(up, 1)) << "stepped on again";
+    ReleaseStick();
+    PutHero(kAside);
+    Step(3);
+    EXPECT_FALSE(up());
+  }
+}
+
 TEST_F(BuildingTest, ADragBegunOnAWalkInPanelOffItsButtonsWalksTheHero) {
   PrepareSave([](GameData& game) { game.Buildings[2].IsBuild = true; });
   BootBare([](Object& root, GameScene&) { AddHealShop(root, {{-15, 0, 0}, 0, 2}); });
@@ -438,4 +520,24 @@ TEST_F(BuildingTest, ADragBegunOnAWalkInPanelOffItsButtonsWalksTheHero) {
   Release();
   EXPECT_GT(Hero().Position().x, from.x + 3) << "down the screen is +x";
   EXPECT_FALSE(Menu().HealUI->IsActive());
+}
+
+TEST_F(BuildingTest, ATapWithTheJitterOfAFingerOnAWalkInPanelsButtonStillPressesIt) {
+  PrepareSave([](GameData& game) {
+    game.Buildings[2].IsBuild = true;
+    game.Coins.Edit() = 1000;
+  });
+  BootBare([](Object& root, GameScene&) { AddHealShop(root, {{-15, 0, 0}, 0, 2}); });
+  Visit(The<HealShop>(), 0.5F);
+  ASSERT_TRUE(Menu().HealUI->IsActive());
+  const Vec2 at = Menu().HealUI->hp->Sibling<UiRect>()->ScreenRect().Center();
+  const float unit = Menu().Canvas->Scale();
+  const Vec3 from = Hero().Position();
+  Press(at);
+  for (const Vec2& wobble : {Vec2(6, -4), Vec2(-5, 9), Vec2(12, -8), Vec2(3, 2)}) MovePointer(at + wobble * unit);
+  Release();
+  RunFor(0.3F);
+  EXPECT_LT(Game().Coins.Value(), 1000) << "it bought health";
+  EXPECT_LT(Distance(Hero().Position(), from), 0.2F) << "and the stick was not pushed";
+  EXPECT_TRUE(Menu().HealUI->IsActive());
 }

@@ -1,11 +1,13 @@
 #include "base/gates/gate.h"
 #include "base/base_fixture.h"
 #include "base/gates/gate_pieces.h"
+#include "content/art/theme.h"
 #include "content/levels/guide.h"
 #include "content/templates/base/gates.h"
 #include "content/templates/base/walls.h"
 #include "enemies/spawning/spawner.h"
 #include "engine/navigation/navigation.h"
+#include "engine/ui/canvas.h"
 #include "screens/tutorial/tutor_step.h"
 
 namespace {
@@ -19,6 +21,8 @@ using GateTest = BaseTest;
 TEST_F(GateTest, BlowsUpClearsItsFogAndStaysOpen) {
   PrepareSave([](GameData& game) { game.Dinamit.Edit() = 4; });
   BootBare([](Object& root, GameScene&) {
+    ui::WorldSign(root, "under the fog", {-30, 0, 5});
+    ui::WorldSign(root, "before the gate", {-5, 0, 5});
     FireFance& gate = AddGate(root, {{-15, 0, 0}, 0, 5, 10}, 12, {{-50, -20}, {-16, 20}});
     AddPalisade(root, {-15, 0, -60}, {-15, 0, -6});
     AddPalisade(root, {-15, 0, 6}, {-15, 0, 60});
@@ -30,6 +34,11 @@ TEST_F(GateTest, BlowsUpClearsItsFogAndStaysOpen) {
   EXPECT_EQ(The<FireFance>().NeedToBuild(), 6);
   EXPECT_FALSE(way_on());
   EXPECT_TRUE(The<FogOfWar>().IsActive());
+  const auto shown = [](const char* name) {
+    return Scenes::ActiveRoot().Find(name)->Require<WorldCanvas>().IsEnabled();
+  };
+  EXPECT_FALSE(shown("under the fog")) << "it would be drawn over the fog";
+  EXPECT_TRUE(shown("before the gate"));
 
   Game().Dinamit.Set(6);
   Visit(The<FireFance>(), 4);
@@ -37,6 +46,7 @@ TEST_F(GateTest, BlowsUpClearsItsFogAndStaysOpen) {
     Step(2);
     EXPECT_TRUE(All<FireFance>().empty());
     EXPECT_FALSE(The<FogOfWar>().IsActive());
+    EXPECT_TRUE(shown("under the fog"));
     EXPECT_TRUE(way_on());
     EXPECT_EQ(Level().Waves().SpawnEnemyPoints.size(), 2);
   }

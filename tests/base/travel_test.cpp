@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "player/squad/squad_member.h"
 #include "screens/battle/start_wave_button.h"
+#include "screens/hud/active_splash_ui.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/travel/go_panels.h"
 #include "screens/travel/train_panel.h"
@@ -51,12 +52,19 @@ class TravelTest : public BaseTest {
   void Ride(World to) {
     Revisit(The<Train>(), 0);
     ASSERT_TRUE(Go(*Menu().TrainUI->MoveTrainUI));
+    ASSERT_TRUE(RunUntil([] { return Menu().activeSlashUI->IsActive(); }, 10));
+    for (int frame = 0; frame < 1000 && Game().World.Value() != to; ++frame) {
+      counter_on_the_way_ = Menu().FermerIcon->text->text;
+      Step();
+    }
     ASSERT_TRUE(RunUntil([to] { return Game().World.Value() == to; }, 10));
     RunFor(3);
     EXPECT_NEAR(Hero().Position().z, to == World::Second ? 45 : -45, 1.5F);
     EXPECT_LT(Distance(The<SquadMember>().Position(), Hero().Position()), 8);
     EXPECT_TRUE(The<SquadMember>().IsActive());
   }
+
+  std::string counter_on_the_way_;  // In the last frame of a ride, as the screen clears again.
 };
 
 TEST_F(TravelTest, TrainTakesACarriedPartAndItsPanelOpensTheTrainScreen) {
@@ -99,6 +107,7 @@ TEST_F(TravelTest, TrainCarriesThePartyThereAndBackAndARestartKeepsTheWorld) {
 
   quit_on_the_way(World::First, -45);
   Ride(World::Second);
+  EXPECT_EQ(counter_on_the_way_, "0/3") << "the counter of the world that comes into sight";
   EXPECT_EQ(Menu().FermerIcon->text->text, "0/3");
   quit_on_the_way(World::Second, 45);
   Ride(World::First);

@@ -5,11 +5,15 @@
 #include "base/power/building_new_build.h"
 #include "base/wood/saw_mill.h"
 #include "base/wood/tree.h"
+#include "content/templates/actors/enemies.h"
 #include "core/camera/camera_mover.h"
+#include "core/camera/clears_the_view.h"
+#include "enemies/kinds/farm_monster.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "player/hero/player.h"
+#include "player/weapons/weapon.h"
 #include "support/game/built_world.h"
 #include "support/game/game_fixture.h"
 
@@ -42,6 +46,24 @@ TEST_F(LevelCamera, StartsOverTheSavedWorldAndWidensWhileTheHeroWalks) {
   RunFor(6);
   EXPECT_FLOAT_EQ(camera.field_of_view, 65);
   EXPECT_NEAR(camera.Position().z, Hero().Position().z, 2);
+}
+
+TEST_F(LevelCamera, ATourWaitsUntilTheFingerThatSteersTheHeroIsLifted) {
+  BootBare();
+  CameraMover& mover = *Level().Camera;
+  const engine::Camera& camera = *mover.camera;
+  Object& sight = HiddenAt({-20, 0, 20});
+  ASSERT_TRUE(PushStick({0, 0, 1}));
+  mover.ShowObject({sight}, /*show=*/false, /*stopTime=*/true, 0);
+  for (int second = 0; second < 3; ++second) {
+    RunFor(1);
+    EXPECT_EQ(mover.CurState(), CameraState::Move);
+    EXPECT_EQ(Clock::Scale(), 1);
+    EXPECT_NEAR(camera.Position().z, Hero().Position().z, 3) << "it stays with him";
+  }
+  ReleaseStick();
+  EXPECT_TRUE(RunUntil([&] { return mover.CurState() == CameraState::ShowObject; }, 0.2F));
+  EXPECT_TRUE(RunUntil([&] { return mover.CurState() == CameraState::Move; }, 4));
 }
 
 TEST_F(LevelCamera, ATourThatRevealsWaitsItsTurnAndAnyOtherIsDropped) {
@@ -107,6 +129,46 @@ TEST_F(LevelCamera, ABuildingOrATreeTurnsSeeThroughWhileItHidesTheHero) {
     SCOPED_TRACE(fmt::format("{} {}", one.what, one.north));
     Hero().Owner().SetPosition(one.thing.Position() + engine::Vec3(-one.north, Player::kHoverHeight, 0));
     RunFor(1.5F);
+    EXPECT_EQ(one.look.tint.a < 0.5F, one.hidden);
+  }
+}
+
+TEST_F(LevelCamera, ATallPropAndAnEnemyTurnSeeThroughWhileTheyHideTheHero) {
+  PrepareSave(support::BuildFirstWorld);
+  Boot();
+  Hero().CurWeapon->AttakeDistance = 0;
+  RunFor(1);
+  // The tallest prop of the farm; the camera looks from +x.
+  const ClearsTheView* prop = nullptr;
+  float tallest = 0;
+  for (const ClearsTheView* clear : engine::Scenes::FindAll<ClearsTheView>()) {
+    if (clear->Owner().Name() != "prop") continue;
+    const float height = clear->Owner().Require<engine::MeshView>().mesh.Max().y * clear->Owner().World().scale.y;
+    if (height > tallest) std::tie(prop, tallest) = std::pair(clear, height);
+  }
+  ASSERT_NE(prop, nullptr);
+  const engine::Vec3 home = Hero().Position();
+  const engine::MeshView& stone = prop->Owner().Require<engine::MeshView>();
+  FarmMonster& enemy = content::WaveEnemyTemplate(content::WaveEnemy::kShambler).Spawn({60, 0, 60});
+  const engine::MeshView& body = *enemy.Owner().GetAllInTree<engine::MeshView>().front();
+  struct Case {
+    const char* what;
+    const engine::MeshView& look;
+    float toward_camera;  // Of the hero from the prop, or of the enemy from the hero.
+    bool hidden;
+  };
+  for (const Case& one : {Case{"prop", stone, -2.5F, true},
+                          {"prop", stone, 6, false},
+                          {"enemy", body, 2, true},
+                          {"enemy", body, -3, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", one.what, one.toward_camera));
+    const bool of_prop = &one.look == &stone;
+    const engine::Vec3 at = (of_prop ? prop->Position() : home) + engine::Vec3(one.toward_camera, 0, 0);
+    for (int frame = 0; frame < 75; ++frame) {
+      Hero().Owner().SetPosition(engine::Flat(of_prop ? at : home) + Player::kHoverHeight * engine::kUp);
+      if (!of_prop) enemy.Owner().SetPosition(at);
+      Step();
+    }
     EXPECT_EQ(one.look.tint.a < 0.5F, one.hidden);
   }
 }

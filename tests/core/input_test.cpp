@@ -2,6 +2,7 @@
 #include "core/book/tutorial_item.h"
 #include "core/forms/ui_form.h"
 #include "core/input/input_controller.h"
+#include "engine/platform/device.h"
 #include "engine/ui/ui_rect.h"
 #include "player/hero/player.h"
 #include "screens/upgrades/hero_screens.h"
@@ -45,8 +46,17 @@ TEST_F(Gestures, AreToldApartByTimeTravelAndPlace) {
   EXPECT_EQ(Gesture(0.3F, 40), "");
 }
 
-TEST_F(Gestures, TheMoveHintShowsAtTheStartAndAfterALongRestUnlessAPanelCoversIt) {
+TEST_F(Gestures, TheMoveHintShowsAtTheStartAndAfterALongRestUnlessAPanelOrADragCoversIt) {
   EXPECT_TRUE(Menu().TutorialHint->IsActive());
+  const float& shown = Menu().TutorialHint->Sibling<engine::UiRect>()->opacity;
+  Step();
+  EXPECT_EQ(shown, 1);
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0F;
+  Press(middle);
+  MovePointer(middle + engine::Vec2(0, -60));
+  Step();
+  EXPECT_EQ(shown, 0) << "it is not drawn over a live drag";
+  Release();
   Gesture(0.3F, 40);
   RunFor(InputController::Instance->UserDelay - 1);
   EXPECT_FALSE(Menu().TutorialHint->IsActive());
@@ -54,7 +64,6 @@ TEST_F(Gestures, TheMoveHintShowsAtTheStartAndAfterALongRestUnlessAPanelCoversIt
   EXPECT_TRUE(Menu().TutorialHint->IsActive());
 
   // A walk-in screen would hide only half of it.
-  const float& shown = Menu().TutorialHint->Sibling<engine::UiRect>()->opacity;
   EXPECT_EQ(shown, 1);
   Menu().HealUI->Show();
   Step();

@@ -162,9 +162,11 @@ TEST_F(Squad, TheDogIsFreedForGoodBitesAndEatsAtHisHouse) {
   Open(furnish);
   RunFor(2);
   EXPECT_EQ(Hero().Pocs.size(), kSquadPlaces);
+  EXPECT_NE(Scenes::ActiveRoot().Find("bars"), nullptr);
   PutHero({0, 0, 26});
   ASSERT_TRUE(RunUntil([] { return Game().SaveDog.Value(); }, 15));
   RunFor(3);
+  EXPECT_EQ(Scenes::ActiveRoot().Find("bars"), nullptr) << "the cage burst with its guards down";
 
   Restart();
   RunFor(1);

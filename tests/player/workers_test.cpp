@@ -1,4 +1,6 @@
 #include "content/templates/actors/workers.h"
+#include "core/camera/camera_mover.h"
+#include "engine/graphics/camera.h"
 
 #include "base/buildings/fermer_house.h"
 #include "base/doors/destroy_door.h"
@@ -138,6 +140,21 @@ TEST_F(Workers, AFarmerIsAnnouncedReachesAHotelNearbyAndEarns) {
   const int coins = Game().Coins.Value();
   RunFor(5.1F);
   EXPECT_GT(Game().Coins.Value(), coins);
+}
+
+TEST_F(Workers, TheTourThatAnnouncesAFarmerFramesHimOnceTheFingerLifts) {
+  OpenHotel(150);
+  ASSERT_TRUE(RunUntil([] { return Menu().FermerCount->IsActive(); }, 50));
+  ASSERT_TRUE(PushStick({0, 0, 1}));
+  ASSERT_TRUE(RunUntil([] { return !Scenes::FindAll<Fermer>().empty(); }, 76));
+  RunFor(4);
+  ReleaseStick();
+  const CameraMover& mover = *Level().Camera;
+  ASSERT_TRUE(RunUntil([&] { return mover.CurState() == CameraState::ShowObject; }, 0.5F));
+  RunFor(1.1F);
+  const engine::Vec3 seen = mover.camera->WorldToViewport(Scenes::FindAll<Fermer>().front()->Position());
+  EXPECT_NEAR(seen.x, 0.5F, 0.15F);
+  EXPECT_NEAR(seen.y, 0.5F, 0.2F);
 }
 
 TEST_F(Workers, AFarmersCountdownDoesNotFollowTheHeroIntoTheMine) {

@@ -10,7 +10,11 @@
 #include "screens/battle/start_wave_button.h"
 #include "screens/battle/wave_count.h"
 #include "screens/battle/win_ui.h"
+#include "screens/hud/start_form.h"
 #include "screens/rewards/offers.h"
+#include "screens/travel/mine_spavner_ui.h"
+#include "screens/tutorial/tutor_step.h"
+#include "services/analytics/analytics_helper.h"
 #include "support/game/bare_waves.h"
 #include "support/game/game_fixture.h"
 
@@ -65,7 +69,7 @@ TEST_F(BattleHud, TheLastKillWinsTheWaveAndOffersTheNext) {
   EXPECT_EQ(Game().LevelTwoWorlds.Value(), 1);
 }
 
-TEST_F(BattleHud, TheDefeatAndVictoryScreensShowTheLevelThatTheHudShows) {
+TEST_F(BattleHud, TheStartDefeatAndVictoryScreensShowTheLevelThatTheHudShows) {
   BootAt(31);
   Game().LevelTwoWorlds.Set(50);
   Game().World.Set(World::Second);
@@ -77,6 +81,15 @@ TEST_F(BattleHud, TheDefeatAndVictoryScreensShowTheLevelThatTheHudShows) {
   Menu().loseUI->Hide();
   Menu().winUI->Show();
   EXPECT_EQ(Menu().winUI->Sibling<WinUI>()->LevelText->text, "LEVEL 81");
+
+  engine::Object& screen = Menu().Owner().AddChild("start form");
+  auto& start = screen.Add<StartForm>();
+  start.levelPanel = screen.AddChild("level");
+  start.levelText = start.levelPanel->Add<engine::Text>();
+  start.Show();
+  EXPECT_EQ(start.levelText->text, "81");
+  RunFor(start.textShowTime + 0.2F);
+  EXPECT_FALSE(start.levelPanel->IsActive()) << "for a moment";
 }
 
 TEST_F(BattleHud, ALevelWithoutWavesIsNeverWon) {
@@ -103,6 +116,9 @@ TEST_F(BattleHud, ABossOpensAfterItsTenthWave) {
   EXPECT_EQ(boss.name->text, "open wave 10");
   ASSERT_TRUE(Click(*boss.button));
   EXPECT_FALSE(Level().Boss);
+  EXPECT_EQ(boss.name->text, "win 1 more wave") << "a tap on the lock is answered";
+  RunFor(2.5F);
+  EXPECT_EQ(boss.name->text, "open wave 10");
 
   Game().Level.Add(1);
   EXPECT_EQ(boss.name->text, "BOSS");
@@ -138,6 +154,28 @@ TEST_F(BattleHud, AnIndicatorPointsAtWhatIsOutOfViewAndGoesWithIt) {
   target.Destroy();
   Step(2);
   EXPECT_TRUE(pointers.Owner().Children().empty());
+}
+
+TEST_F(BattleHud, EveryLineInTheTerminalSaysWhatItIs) {
+  BootAt(4);
+  ASSERT_TRUE(PressFight());
+  Kill(3);
+  RunFor(1);
+  AnalyticsHelper::Tutor(static_cast<int>(TutorStep::OpenDinamitFourFireFance));
+  Menu().MineSpavnerUI->Show();
+  Menu().StartBossButton->SetActive(false);
+  Menu().StartBossButton->SetActive(true);
+  // A lone value, or a name run together with a number, says nothing to whoever reads it.
+  const auto bare = [](std::string line) {
+    for (std::size_t open = line.find('<'); open != std::string::npos; open = line.find('<')) {
+      line.erase(open, line.find('>', open) - open + 1);
+    }
+    const bool one_word = line.find(' ') == std::string::npos;
+    return one_word && (line.empty() || line == "true" || line == "false" ||
+                        std::ranges::any_of(line, [](char c) { return std::isdigit(c) != 0; }));
+  };
+  ASSERT_FALSE(LogLines().empty());
+  for (const std::string& line : LogLines()) EXPECT_FALSE(bare(line)) << line;
 }
 
 }  // namespace

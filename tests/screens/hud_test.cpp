@@ -2,6 +2,8 @@
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_manager.h"
 #include "core/book/tutorial_item.h"
+#include "core/forms/level_ui.h"
+#include "core/forms/ui_form.h"
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
@@ -19,8 +21,11 @@
 #include "screens/hud/hp_bar.h"
 #include "screens/hud/settings_ui.h"
 #include "screens/tutorial/one_hand.h"
+#include "screens/upgrades/hero_screens.h"
+#include "screens/upgrades/resource_exchange_ui.h"
 #include "screens/weapons/inventori_ui.h"
 #include "services/services.h"
+#include "services/shop/game_purchase.h"
 #include "support/game/game_fixture.h"
 #include "support/screenshot.h"
 
@@ -52,16 +57,25 @@ TEST_F(Hud, TheSplashFadesOntoTheSurface) {
   EXPECT_GT(away(), halfway + 0.05F);
 }
 
-TEST_F(Hud, ACounterShowsWhileItIsAboveZero) {
-  PrepareSave([](GameData& game) { game.Board.Edit() = 12; });
+TEST_F(Hud, ACounterShowsOnceItsResourceIsHeldAndThenKeepsItsPlace) {
+  PrepareSave([](GameData& game) {
+    game.Board.Edit() = 12;
+    game.Gear.Edit() = 5;
+  });
   BootBare();
+  RunFor(0.5F);
   const CoinsForm& bar = *Menu().coinsUI;
   EXPECT_EQ(bar.logCount->text, "12");
   EXPECT_TRUE(bar.logCount->IsActive());
   EXPECT_FALSE(bar.woodCount->IsActive());
+  const auto place = [](const engine::Text& count) { return count.Sibling<engine::UiRect>()->ScreenRect().Center(); };
+  const engine::Vec2 gears = place(*bar.GearCount);
   Game().Board.Set(0);
+  Step();
+  EXPECT_TRUE(bar.logCount->IsActive());
+  EXPECT_EQ(bar.logCount->text, "0");
+  EXPECT_EQ(place(*bar.GearCount), gears) << "the others stay where they were";
   Game().Wood.Set(3);
-  EXPECT_FALSE(bar.logCount->IsActive());
   EXPECT_TRUE(bar.woodCount->IsActive());
 }
 
@@ -79,6 +93,27 @@ TEST_F(Hud, SettingsTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_EQ(Menu().settingsUI->music->sprite, Menu().settingsUI->musicOff);
     Restart();
   }
+}
+
+TEST_F(Hud, EscapeClosesThePanelOnTopAndThenTheOneBelow) {
+  BootBare();
+  RunFor(1);
+  UIForm& exchange = *Menu().ResourceExchangeUI;
+  UIForm& store = *Menu().GamePurchase;
+  exchange.Show();
+  store.Show();
+  RunFor(0.5F);
+  engine::Device::OnBack().Raise();
+  EXPECT_FALSE(store.IsActive());
+  EXPECT_TRUE(exchange.IsActive()) << "only the one on top";
+  engine::Device::OnBack().Raise();
+  EXPECT_FALSE(exchange.IsActive());
+  Menu().HealUI->Show();
+  engine::Device::OnBack().Raise();
+  EXPECT_FALSE(Menu().HealUI->IsActive()) << "a walk-in sheet, which has no cross";
+  engine::Device::OnBack().Raise();
+  RunFor(0.5F);
+  EXPECT_TRUE(Menu().GameButtons->IsActive()) << "with nothing open, nothing happens";
 }
 
 TEST_F(Hud, TheAboutPanelOpensBothPagesAndWalkingClosesTheOptions) {
@@ -167,6 +202,25 @@ TEST_F(Hud, ASignFadesAsItPassesUnderTheBarsAtTheTopAndBottom) {
   Menu().coinsUI->SetActive(false);
   Step();
   EXPECT_EQ(canvas.opacity, 1) << "nothing covers it";
+  EXPECT_EQ(Menu().levelUI->Owner().Parent()->Require<engine::UiRect>().opacity, 0)
+      << "the status column goes with the resource bar";
+}
+
+TEST_F(Hud, ALabelInTheWorldHidesUnderAndBesideAPanel) {
+  engine::Ref<engine::Object> sign;
+  BootBare([&sign](engine::Object& root, GameScene& /*scene*/) { sign = content::ui::WorldSign(root, "sign", {}); });
+  RunFor(1);
+  engine::WorldCanvas& canvas = sign->Require<engine::WorldCanvas>();
+  canvas.on_top = false;
+  sign->SetPosition(Hero().Position() + engine::Vec3(0, 0, 4));
+  Step();
+  ASSERT_EQ(canvas.opacity, 1);
+  Menu().GamePurchase->Show();
+  Step();
+  EXPECT_EQ(canvas.opacity, 0) << "the shop's panel covers the middle of the screen";
+  Menu().GamePurchase->Hide();
+  Step();
+  EXPECT_EQ(canvas.opacity, 1);
 }
 
 TEST_F(Hud, ALabelInTheWorldGivesWayToTheHeroButHisOwnBarDoesNot) {

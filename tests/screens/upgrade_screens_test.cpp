@@ -93,7 +93,7 @@ TEST_F(UpgradeScreens, TheCanyonsHospitalReopensHealthAndTheStickStaysFree) {
   EXPECT_EQ(hospital.hpLevel->text, "level 12");
 }
 
-TEST_F(UpgradeScreens, TrapsAreUpgradedWhileTimeStandsAndTheCanyonsAreLocked) {
+TEST_F(UpgradeScreens, TrapsAreUpgradedWhileTheWorldGoesOnAndTheCanyonsAreLocked) {
   BootBare();
   TrapUpdute& screen = *Menu().TrapUpduteUI;
   const int base = screen.CurDamage[0];
@@ -101,15 +101,16 @@ TEST_F(UpgradeScreens, TrapsAreUpgradedWhileTimeStandsAndTheCanyonsAreLocked) {
   ASSERT_TRUE(ClickButton(screen, "Gun tower"));
   EXPECT_EQ(Game().TrapUpdute[0], 0);
   ASSERT_TRUE(ClickButton(*Menu().GamePurchase, "close")) << "short of gears, the shop is shown";
-  EXPECT_EQ(Clock::Scale(), 0);
+  EXPECT_EQ(Clock::Scale(), 1) << "he is free to walk off";
 
   Game().Gear.Set(1'000'000);
   for (int press = 0; press < screen.MaxLevel + 2; ++press) ASSERT_TRUE(ClickButton(screen, "Gun tower"));
   EXPECT_EQ(screen.CurDamage[0], base + base * screen.upduteStep * screen.MaxLevel / 100);
   EXPECT_EQ(screen.panels[0]->Cost->text, "MAX");
+  EXPECT_FALSE(screen.panels[0]->Buy->IsInteractable()) << "it does not look buyable";
+  EXPECT_TRUE(screen.panels[1]->Buy->IsInteractable());
   EXPECT_FALSE(ClickButton(screen, "Fire gun"));
   ASSERT_TRUE(ClickButton(screen, "close"));
-  EXPECT_EQ(Clock::Scale(), 1);
 
   Game().World.Set(World::Second);
   Open(screen);
@@ -129,10 +130,9 @@ TEST_F(UpgradeScreens, TheExchangeGivesTenOfAnythingForSeventyCoins) {
     EXPECT_EQ(Game().Stock(type).Value(), 10) << name;
     EXPECT_EQ(screen.money->text, "69");
     ASSERT_TRUE(ClickButton(*Menu().GamePurchase, "close")) << "short of coins, the shop is shown";
-    EXPECT_EQ(Clock::Scale(), 0);
+    EXPECT_EQ(Clock::Scale(), 1) << "he is free to walk off";
   }
   ASSERT_TRUE(ClickButton(screen, "close"));
-  EXPECT_EQ(Clock::Scale(), 1);
 }
 
 }  // namespace

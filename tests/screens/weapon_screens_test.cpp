@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/clock.h"
 #include "engine/ui/text.h"
 #include "player/hero/player.h"
@@ -49,6 +51,12 @@ TEST_F(WeaponScreens, TheFourHandsLeadThroughUnlockingAndUpgradingTheRifle) {
   Follow(*inventory.selectUpduteWeaponHand);
   EXPECT_EQ(Game().InventoryTutorStep.Value(), kInventoryLearnt);
   EXPECT_FALSE(Menu().UpgradePanel->Buy->IsInteractable());
+  // As a player reads them, not as the tables hold them.
+  const UpgradePanel& panel = *Menu().UpgradePanel;
+  for (const engine::Text* rate : {inventory.Aspd.Get(), panel.Aspd.Get(), panel.NextAspd.Get()})
+    EXPECT_THAT(rate->text, testing::MatchesRegex("[0-9]+%"));
+  for (const engine::Text* range : {inventory.Range.Get(), panel.Range.Get(), panel.NextRange.Get()})
+    EXPECT_THAT(range->text, testing::MatchesRegex("[0-9]+\\.[0-9] m"));
 
   ASSERT_TRUE(ClickButton(*Menu().UpgradePanel, "close"));
   RunFor(0.3F);

@@ -1,14 +1,16 @@
 #include "base/buildings/walk_in_pad.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/forms/ui_form.h"
+#include "core/game/game_c.h"
 #include "core/level/game_scene.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "player/hero/player.h"
 
-namespace game::walk_in_pad {
+namespace game {
 namespace {
 
 using engine::Vec3;
@@ -26,9 +28,21 @@ const engine::BoxCollider* Zone(const engine::Object& place) {
   return nullptr;
 }
 
+/// He walks, and away from the middle of the zone of `place`.
+bool WalksAwayFrom(const engine::Object& place, const Player& hero) {
+  const engine::BoxCollider* zone = Zone(place);
+  if (!zone || !hero.Rb || hero.StandsStill()) return false;
+  Vec3 away = hero.Position() - place.ToWorld(zone->Center());
+  Vec3 velocity = hero.Rb->Velocity();
+  away.y = velocity.y = 0;
+  return glm::dot(away, velocity) > 0;
+}
+
+bool IsUp(const engine::Ref<UIForm>& screen) { return screen && screen->IsActive(); }
+
 }  // namespace
 
-bool DrawnOn(const engine::Object& place, const Player& hero) {
+bool WalkInPad::DrawnOn(const engine::Object& place, const Player& hero) {
   const engine::BoxCollider* zone = Zone(place);
   if (!zone) return true;  // Only his footprint can tell.
   const Vec3 half = zone->Size() / 2.0F + Vec3(kFigureHalfWidth);
@@ -40,26 +54,55 @@ bool DrawnOn(const engine::Object& place, const Player& hero) {
   return false;
 }
 
-bool WalksAwayFrom(const engine::Object& place, const Player& hero) {
-  const engine::BoxCollider* zone = Zone(place);
-  if (!zone || !hero.Rb || hero.StandsStill()) return false;
-  Vec3 away = hero.Position() - place.ToWorld(zone->Center());
-  Vec3 velocity = hero.Rb->Velocity();
-  away.y = velocity.y = 0;
-  return glm::dot(away, velocity) > 0;
+WalkInPad& WalkInPad::Of(engine::Object& place) {
+  auto* pad = place.Get<WalkInPad>();
+  return pad ? *pad : place.Add<WalkInPad>();
 }
 
-engine::Routine CloseOnceSeenOff(engine::Ref<engine::Object> place, std::vector<engine::Ref<UIForm>> screens) {
-  while (place) {
-    const Player* hero = RunningLevel() ? RunningLevel()->Player.Get() : nullptr;
-    if (hero && !DrawnOn(*place, *hero) && WalksAwayFrom(*place, *hero)) {
-      for (const engine::Ref<UIForm>& screen : screens) {
-        if (screen && screen->IsActive()) screen->Hide();
-      }
-      co_return;
-    }
-    co_await engine::NextFrame{};
+void WalkInPad::Watch(std::vector<engine::Ref<UIForm>> screens) {
+  screens_ = std::move(screens);
+  put_away_.clear();
+}
+
+void WalkInPad::SetHeroOn(bool on) {
+  hero_on_ = on;
+  if (!on) put_away_.clear();
+}
+
+void WalkInPad::EachFrame() {
+  if (screens_.empty()) return;
+  const Player* hero = RunningLevel() ? RunningLevel()->Player.Get() : nullptr;
+  if (!hero) return;
+  if (std::ranges::any_of(screens_, IsUp)) {
+    PutAway(*hero);
+  } else if (!put_away_.empty()) {
+    BringBack(*hero);
+  } else if (!hero_on_) {
+    screens_.clear();
   }
 }
 
-}  // namespace game::walk_in_pad
+void WalkInPad::PutAway(const Player& hero) {
+  if (hero.StandsStill()) return;
+  // One that opened without him on the pad, as on a completion, shuts as soon as he walks.
+  if (hero_on_ && (DrawnOn(Owner(), hero) || !WalksAwayFrom(Owner(), hero))) return;
+  for (const engine::Ref<UIForm>& screen : screens_) {
+    if (!IsUp(screen)) continue;
+    screen->Hide();
+    if (hero_on_) put_away_.push_back(screen);
+  }
+}
+
+void WalkInPad::BringBack(const Player& hero) {
+  if (!hero_on_ || InBattle()) {
+    put_away_.clear();
+    return;
+  }
+  if (!DrawnOn(Owner(), hero)) return;
+  for (const engine::Ref<UIForm>& screen : put_away_) {
+    if (screen) screen->Show();
+  }
+  put_away_.clear();
+}
+
+}  // namespace game

@@ -23,29 +23,7 @@ namespace game {
 
 void WalkInShop::Open() {
   Screen().Show();
-  if (!closer_.IsRunning()) closer_ = StartRoutine(CloseOnceHeLeaves());
-}
-
-// Leaving the pad hides the screen too, but one that opened on completion may never have had him on the pad. And his
-// footprint leaves the pad well after he is seen to, so the screen goes by his figure, and comes back if he does.
-engine::Routine WalkInShop::CloseOnceHeLeaves() {
-  bool stepped_off = false;
-  while (stepped_off || Screen().IsActive()) {
-    const Player* hero = RunningLevel() ? RunningLevel()->Player.Get() : nullptr;
-    if (stepped_off) {
-      if (!hero_on_pad_ || !hero || InBattle()) co_return;
-      stepped_off = !walk_in_pad::DrawnOn(Owner(), *hero);
-      if (!stepped_off) Screen().Show();
-    } else if (hero && !hero->StandsStill()) {
-      if (!hero_on_pad_) {
-        Screen().Hide();
-        co_return;
-      }
-      stepped_off = !walk_in_pad::DrawnOn(Owner(), *hero) && walk_in_pad::WalksAwayFrom(Owner(), *hero);
-      if (stepped_off) Screen().Hide();
-    }
-    co_await engine::NextFrame{};
-  }
+  WalkInPad::Of(Owner()).Watch({Screen()});
 }
 
 void WalkInShop::Leave() const { Screen().Hide(); }
@@ -60,7 +38,7 @@ void WalkInShop::Complete() {
 void WalkInShop::SetPowered(bool powered) {
   ShowPower(powered);
   SetTriggerEnabled(powered);
-  if (!powered) hero_on_pad_ = false;
+  if (auto* pad = Sibling<WalkInPad>(); pad && !powered) pad->SetHeroOn(false);
 
   // With its trigger off it would never hear of the hero leaving.
   if (!powered && Screen().IsActive()) Screen().Hide();

@@ -8,15 +8,12 @@ namespace game {
 
 class UIForm;
 
-/// A building that opens a screen for the hero who walks in, as long as it has power. The screen closes once he
-/// walks while off the pad, however it was opened.
+/// A building that opens a screen for the hero who walks in, as long as it has power. Its `WalkInPad` shuts the
+/// screen, however it was opened.
 class WalkInShop : public Building {
  public:
   void Open();
   virtual void Leave() const;
-
-  /// Whether the hero is on its pad, as the hero's trigger hub hears it.
-  void SetHeroOnPad(bool on) { hero_on_pad_ = on; }
 
  protected:
   struct Kind {
@@ -34,11 +31,8 @@ class WalkInShop : public Building {
 
  private:
   void SetPowered(bool powered) override;
-  engine::Routine CloseOnceHeLeaves();
 
   Kind kind_;
-  bool hero_on_pad_ = false;
-  engine::RoutineHandle closer_;
 };
 
 class HealShop final : public WalkInShop {

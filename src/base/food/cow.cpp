@@ -42,7 +42,8 @@ void Cow::WhenEntered(engine::Collider& other) {
 }
 
 void Cow::DestroyEnemy() {
-  if (--enemys <= 0) WhenUnguarded();
+  --enemys;
+  if (IsUnguarded()) WhenUnguarded();
 }
 
 bool DogSaver::CallsForHelp() const { return !SLS::Data().Game.SaveDog.Value(); }

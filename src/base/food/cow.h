@@ -28,6 +28,9 @@ class Cow : public engine::Component {
   /// One of its guards has died.
   void DestroyEnemy();
 
+  /// Its guards are all down, so that its cage opens.
+  bool IsUnguarded() const { return enemys <= 0; }
+
  private:
   void WhenEnabled() override;
   void WhenStarted() override;

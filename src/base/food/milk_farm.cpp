@@ -40,7 +40,7 @@ void MilkFarm::SetCow(int index) {
   SLS::Data().Game.Cows.at(index) = true;
   SLS::Save();
   ReportRescue("milk_farm", fmt::format("cow_{}", index));
-  DebugPell::Massage(std::to_string(curCow));
+  DebugPell::Massage(fmt::format("cows at the farm: {}", curCow + 1));
   HouseCow();
   ShowNextWildCow();
 }

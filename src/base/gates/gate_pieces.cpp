@@ -1,5 +1,7 @@
 #include "base/gates/gate_pieces.h"
 
+#include <utility>
+
 #include "core/audio/sound_collection.h"
 #include "core/audio/sound_manager.h"
 #include "core/helpers/debug_output.h"
@@ -9,6 +11,7 @@
 #include "engine/graphics/mesh_view.h"
 #include "engine/physics/body.h"
 #include "engine/scene/clock.h"
+#include "engine/ui/canvas.h"
 
 namespace game {
 namespace {
@@ -34,6 +37,31 @@ void FireFancePart::Explosion() const {
     fragment->SetKinematic(false);
     fragment->AddForce(kBlastForce * (fragment->Position() - Position() + engine::kUp));
   }
+}
+
+engine::HookOrder FogOfWar::Order() const {
+  constexpr int kAfterTheGate = 100;
+  return {.start = kAfterTheGate};
+}
+
+void FogOfWar::WhenStarted() {
+  if (!level) return;
+  for (engine::WorldCanvas* sign : level->GetAllInTree<engine::WorldCanvas>()) Cover(*sign);
+  for (engine::MeshView* view : level->GetAllInTree<engine::MeshView>()) {
+    if (view->tint.a < 1) Cover(*view);
+  }
+}
+
+void FogOfWar::WhenDisabled() {
+  for (const auto& thing : std::exchange(covered_, {})) {
+    if (thing) thing->SetEnabled(true);
+  }
+}
+
+void FogOfWar::Cover(engine::Component& thing) {
+  if (!thing.IsEnabled() || !area.Contains({thing.Position().x, thing.Position().z})) return;
+  thing.SetEnabled(false);
+  covered_.emplace_back(thing);
 }
 
 Routine FogOfWar::StartHide() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -20,13 +21,24 @@ class FireFancePart : public engine::Component {
   void Explosion() const;
 };
 
-/// The fog over closed ground. Its mesh is on its own object.
+/// The fog over closed ground. Its mesh is on its own object. Whatever would be drawn over it in its `area` of the
+/// `level` is hidden while it stands: signs, and the pale shapes of sites. A gate that is open from the start switches
+/// it off before it starts, and it hides nothing.
 class FogOfWar : public engine::Component {
  public:
+  engine::Ref<engine::Object> level;
+  engine::Rect area;
+
   void Hide() { StartRoutine(StartHide()); }
 
  private:
+  engine::HookOrder Order() const override;
+  void WhenStarted() override;
+  void WhenDisabled() override;
+  void Cover(engine::Component& thing);
   engine::Routine StartHide();
+
+  std::vector<engine::Ref<engine::Component>> covered_;
 };
 
 /// The explosions that greet a player who has not yet opened the first gate.

@@ -94,13 +94,14 @@ void Elevator::WhenEntered(engine::Collider& other) {
   }
   SetShown(alarm, false);
   UpduteTrain();
-  watch_.Stop();
-  watch_ = StartRoutine(walk_in_pad::CloseOnceSeenOff(Owner(), {*Menu().ElevatorUI, *Menu().ElevatorUI->MoveToMine}));
+  WalkInPad& pad = WalkInPad::Of(Owner());
+  pad.SetHeroOn(true);
+  pad.Watch({*Menu().ElevatorUI, *Menu().ElevatorUI->MoveToMine});
 }
 
 void Elevator::WhenExited(engine::Collider& other) {
   if (!Footprint::BodyOf(other) || move) return;
-  watch_.Stop();
+  if (auto* pad = Sibling<WalkInPad>()) pad->SetHeroOn(false);
   WithdrawOffer();
   UpduteTrain();
   UpduteIcon();
@@ -127,11 +128,17 @@ Routine Elevator::MoveToTrain() {
 }
 
 void Lift::WhenEntered(engine::Collider& other) {
-  if (other.Sibling<Player>()) Menu().LiftUI->Show();
+  if (!Footprint::BodyOf(other)) return;
+  Menu().LiftUI->Show();
+  WalkInPad& pad = WalkInPad::Of(Owner());
+  pad.SetHeroOn(true);
+  pad.Watch({*Menu().LiftUI});
 }
 
 void Lift::WhenExited(engine::Collider& other) {
-  if (other.Sibling<Player>()) Menu().LiftUI->Hide();
+  if (!Footprint::BodyOf(other)) return;
+  if (auto* pad = Sibling<WalkInPad>()) pad->SetHeroOn(false);
+  Menu().LiftUI->Hide();
 }
 
 }  // namespace game

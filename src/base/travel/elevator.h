@@ -50,7 +50,6 @@ class Elevator : public engine::Component {
 
   int _timeLeft = 0;
   engine::RoutineHandle delivery_;
-  engine::RoutineHandle watch_;  // Of the hero walking off the pad while its panels are up.
 };
 
 /// The way up from the mine.

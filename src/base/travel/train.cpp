@@ -136,13 +136,14 @@ void Train::WhenEntered(engine::Collider& other) {
   }
   CheckFinishTrain();
   UpduteTrain();
-  watch_.Stop();
-  watch_ = StartRoutine(walk_in_pad::CloseOnceSeenOff(Owner(), {*Menu().TrainUI, *Menu().TrainUI->MoveTrainUI}));
+  WalkInPad& pad = WalkInPad::Of(Owner());
+  pad.SetHeroOn(true);
+  pad.Watch({*Menu().TrainUI, *Menu().TrainUI->MoveTrainUI});
 }
 
 void Train::WhenExited(engine::Collider& other) {
   if (!Footprint::BodyOf(other) || move) return;
-  watch_.Stop();
+  if (auto* pad = Sibling<WalkInPad>()) pad->SetHeroOn(false);
   Menu().TrainUI->Hide();
   HidePanel();
   UpduteTrain();
@@ -175,7 +176,11 @@ Routine Train::MoveAndRot() {
   for (float progress = 0; progress < 1; progress += Clock::Delta() * speed) {
     const float t = outbound ? progress : 1 - progress;
     Owner().SetPose(path->PointAt(t), path->RotationAt(t));
-    if (std::exchange(finishFade, false)) progress = kProgressAfterFade;
+    if (std::exchange(finishFade, false)) {
+      progress = kProgressAfterFade;
+      // The bar shows again over the world he is coming into.
+      RunningLevel()->CalculateFermerHouse(outbound ? World::Second : World::First);
+    }
     co_await engine::NextFrame{};
   }
   if (!outbound) Tutor::PointAt(nullptr);

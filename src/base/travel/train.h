@@ -68,7 +68,6 @@ class Train : public engine::Component {
   void Arrive(World world);
 
   bool finishFade = false;
-  engine::RoutineHandle watch_;  // Of the hero walking off the pad while its panels are up.
 };
 
 }  // namespace game

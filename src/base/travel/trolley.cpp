@@ -1,5 +1,6 @@
 #include "base/travel/trolley.h"
 
+#include "base/buildings/walk_in_pad.h"
 #include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "engine/animation/bezier_path.h"
@@ -24,7 +25,12 @@ constexpr int kRiding = 1;
 void Trolley::WhenStarted() { player->Model->RewardWakeUp.Add(this, &Trolley::PlayerWakeUp); }
 
 void Trolley::WhenEntered(engine::Collider& other) {
-  if (other.Sibling<Player>() && (forward || RunningLevel()->monsters == 0)) Menu().TrolleyUI->Show();
+  if (other.Sibling<Player>() && (forward || RunningLevel()->monsters == 0)) {
+    Menu().TrolleyUI->Show();
+    WalkInPad& pad = WalkInPad::Of(Owner());
+    pad.SetHeroOn(true);
+    pad.Watch({*Menu().TrolleyUI});
+  }
   if (other.Sibling<StopTrolley>() && ride_.IsRunning()) {
     ride_.Stop();
     SetDown();
@@ -33,7 +39,9 @@ void Trolley::WhenEntered(engine::Collider& other) {
 }
 
 void Trolley::WhenExited(engine::Collider& other) {
-  if (other.Sibling<Player>()) Menu().TrolleyUI->Hide();
+  if (!other.Sibling<Player>()) return;
+  if (auto* pad = Sibling<WalkInPad>()) pad->SetHeroOn(false);
+  Menu().TrolleyUI->Hide();
 }
 
 void Trolley::Move() {

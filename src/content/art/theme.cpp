@@ -71,11 +71,11 @@ Object& Panel(Object& parent, const Placement& place, const std::string& title, 
   return panel;
 }
 
-void LetStickThrough(Object& panel) {
+void PassDragsToStick(Object& panel) {
   UiRect& rect = panel.Require<UiRect>();
   rect.blocks_pointer = false;
   rect.passes_drags = true;
-  panel.Add<game::StickThrough>();
+  panel.Add<game::PassesDragsToStick>();
 }
 
 Text& Ribbon(Object& parent, const std::string& title, const Placement& place, Color color) {

@@ -73,7 +73,7 @@ Object& Panel(Object& parent, const Placement& place, const std::string& title =
 
 /// For a panel that walking away closes: a drag that starts on it steers the hero, at once off its buttons and from a
 /// button once it travels, without pressing that button.
-void LetStickThrough(Object& panel);
+void PassDragsToStick(Object& panel);
 
 Text& Ribbon(Object& parent, const std::string& title, const Placement& place, Color color = kBlue);
 

@@ -8,9 +8,9 @@
 #include "engine/graphics/line_view.h"
 #include "engine/graphics/mesh_view.h"
 #include "player/hero/player.h"
-#include "screens/tutorial/clears_signs.h"
 #include "screens/tutorial/collectable_spawner.h"
-#include "screens/tutorial/makes_way.h"
+#include "screens/tutorial/fades_as_he_nears.h"
+#include "screens/tutorial/lifts_over_signs.h"
 #include "screens/tutorial/supply_guide.h"
 #include "screens/tutorial/tutor.h"
 
@@ -35,11 +35,11 @@ void AddPointer(Object& parent) {
   circle.Add<engine::ClipPlayer>(pulse);
   Object& lift = parent.AddChild("lift");
   Object& sign = ui::WorldSign(lift, "arrow", {0, kArrowHeight, 0});
-  lift.Add<game::ClearsSigns>(parent, sign, kArrowHeight);
+  lift.Add<game::LiftsOverSigns>(parent, sign, kArrowHeight);
   sign.Add<engine::ClipPlayer>(bob);
   Object& arrow = ui::Picture(sign, icons::Arrow(), ui::At(0, 0, 130, 130), ui::kYellow).Owner();
   arrow.SetLocalRotation(engine::Euler(0, 0, -90));
-  arrow.Add<game::MakesWay>(parent);
+  arrow.Add<game::FadesAsHeNears>(parent);
 }
 
 void BuildMarker(Object& marker) {

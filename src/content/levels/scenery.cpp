@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kSolidHeight = 4;
 
-/// What stands taller than the hero can hide him from the camera.
-constexpr float kTallerThanHim = 2.6F;
 constexpr float kKneeHeight = 1.05F;
 
 /// What is nearly as deep as it is wide, and no wider than this, gets a round obstacle that the hero slides off.
@@ -55,7 +53,6 @@ const Prop& Shared(PropMaker maker) {
 Object& Scenery::Put(PropMaker prop, Vec3 at, float yaw, float scale) {
   Object& shown = Overlay(prop, at, yaw, scale);
   const Vec3 size = Shared(prop).size * scale;
-  if (size.y > kTallerThanHim) shown.Add<game::ClearsTheView>();
   const Vec3 middle = shown.ToWorld(Shared(prop).middle);
   const float wide = std::max(size.x, size.z);
   const float narrow = std::min(size.x, size.z);
@@ -84,6 +81,7 @@ void Scenery::Dot(PropMaker prop, const std::vector<Vec3>& places, float scale) 
 Object& Scenery::Overlay(PropMaker prop, Vec3 at, float yaw, float scale) {
   Object& shown = Show(root_, "prop", Shared(prop).mesh, at, {0, yaw, 0});
   shown.SetLocalScale(scale);
+  shown.Add<game::ClearsTheView>();
   return shown;
 }
 
@@ -107,6 +105,7 @@ void Scenery::Line(PropMaker section, const std::vector<Vec3>& points) {
       Object& shown = Show(root_, "section", prop.mesh, points[i - 1] + run * step / count);
       shown.SetLocalRotation(engine::LookRotation(run));
       shown.SetLocalScale({1, 1, engine::Length(run) / count / length});
+      shown.Add<game::ClearsTheView>();
     }
   }
   land.bare.Lane(points, prop.size.x + 0.6F);

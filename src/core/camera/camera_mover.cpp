@@ -5,6 +5,7 @@
 #include "core/save/sls.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/body.h"
+#include "engine/platform/pointer.h"
 #include "engine/scene/clock.h"
 #include "player/hero/player.h"
 #include "screens/hud/menu_ui.h"
@@ -121,21 +122,22 @@ void CameraMover::ResumeTours() {
   if (!tours_.empty() && !showO.IsRunning()) showO = StartRoutine(RunTours());
 }
 
-engine::Routine CameraMover::FlyTo(Vec3 position, Quat rotation) {
+engine::Routine CameraMover::FlyTo(std::function<Vec3()> place, Quat rotation) {
   const Vec3 from = Position();
   const Quat facing = Rotation();
   for (float t = 0; t < 1; t += Clock::RealDelta() / kFlightSeconds) {
-    Owner().SetPose(engine::Lerp(from, position, t), engine::Slerp(facing, rotation, t));
+    Owner().SetPose(engine::Lerp(from, place(), t), engine::Slerp(facing, rotation, t));
     co_await engine::NextFrame{};
   }
-  Owner().SetPose(position, rotation);
+  Owner().SetPose(place(), rotation);
 }
 
 engine::Routine CameraMover::ApproachTrain() {
   MenuUI::Instance->GameButtons->SetActive(false);
   const bool first_world = GameScene::Current()->World == World::First;
   const engine::Object& view = *(first_world ? Train->First : Train->Second);
-  const engine::RoutineHandle flight = StartRoutine(FlyTo(view.Position(), view.Rotation()));
+  const engine::RoutineHandle flight =
+      StartRoutine(FlyTo([place = view.Position()] { return place; }, view.Rotation()));
   co_await engine::EndOf{flight};
   startTrainPos = Position() - Train->Position();
   lookPosTrain = first_world ? Train->LookCamFirst : Train->LookCamSecond;
@@ -145,15 +147,24 @@ engine::Routine CameraMover::ApproachTrain() {
 
 engine::Routine CameraMover::RunTours() {
   while (!tours_.empty()) {
+    // The camera does not leave a hero who is being steered: the tour waits for the finger to lift.
+    while (engine::Pointer::IsDown()) co_await engine::NextFrame{};
     const Tour tour = tours_.front();
     curState = CameraState::ShowObject;
     if (tour.stop_time) Clock::SetScale(0);
     for (const engine::Ref<engine::Object> target : tour.targets) {
       if (!target) continue;
-      const engine::RoutineHandle flight = StartRoutine(FlyTo(PlaceOver(target->Position(), start), startRot));
+      // Where it is as the camera comes, so that one that walks, such as a farmer on his way, stays in the middle.
+      const auto over = [this, target, last = target->Position()]() mutable {
+        return PlaceOver(last = target ? target->Position() : last, start);
+      };
+      const engine::RoutineHandle flight = StartRoutine(FlyTo(over, startRot));
       co_await engine::EndOf{flight};
       if (tour.show && target) target->SetActive(true);
-      co_await engine::RealSeconds{kHoldSeconds};
+      for (float held = 0; held < kHoldSeconds; held += Clock::RealDelta()) {
+        if (target) Owner().SetPosition(PlaceOver(target->Position(), start));
+        co_await engine::NextFrame{};
+      }
     }
     if (tour.stop_time) {
       Clock::SetScale(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 #include "engine/scene/component.h"
 
@@ -35,7 +36,8 @@ class CameraMover : public engine::Component {
 
   /// Tours the targets, framing each as it frames the hero so that it is seen whole and among what stands around it,
   /// and, with `show`, activates each on arrival. With `stopTime` game time stands meanwhile, and the camera lingers
-  /// for `wait` seconds afterwards. During another tour one that shows waits its turn, and any other is dropped.
+  /// for `wait` seconds afterwards. During another tour one that shows waits its turn, and any other is dropped. A tour
+  /// begins only once no finger is down, so that the camera never leaves a hero who is steered.
   void ShowObject(std::vector<engine::Ref<engine::Object>> targets, bool show, bool stopTime, float wait);
 
  private:
@@ -56,7 +58,8 @@ class CameraMover : public engine::Component {
   void WidenTo(float limit);
   void FollowHero();
   void ResumeTours();
-  engine::Routine FlyTo(engine::Vec3 position, engine::Quat rotation);
+  /// Toward where `place` says, which may move on the way.
+  engine::Routine FlyTo(std::function<engine::Vec3()> place, engine::Quat rotation);
   engine::Routine ApproachTrain();
   engine::Routine RunTours();
 

@@ -19,9 +19,6 @@ constexpr float kSeenThrough = 0.3F;
 constexpr float kFadeSeconds = 0.25F;
 constexpr std::array<float, 2> kHeroHeights{0.6F, 2.4F};  // His feet and his head.
 
-/// Only what stands above a man's head counts: he may walk in a yard under a roof that does not hide him.
-constexpr float kOverhead = 2.6F;
-
 /// Whether the segment from `from` to `to` passes through the box.
 bool Crosses(Vec3 from, Vec3 to, Vec3 min, Vec3 max) {
   float enter = 0;
@@ -49,20 +46,21 @@ void ClearsTheView::WhenStarted() {
     for (const engine::Face& face : view->mesh.Faces()) {
       for (const Vec3& drawn : {face.a, face.b, face.c}) {
         const Vec3 corner = Owner().ToLocal(view->Owner().ToWorld(drawn));
-        if (corner.y < kOverhead) continue;
+        if (corner.y < above_) continue;
         min_ = glm::min(min_, corner);
         max_ = glm::max(max_, corner);
       }
     }
   }
-  min_.y = kOverhead;
+  min_.y = above_;
+  if (min_.x > max_.x) SetEnabled(false);
 }
 
 void ClearsTheView::EachLateFrame() {
   const engine::Camera* camera = engine::Camera::Main();
   const GameScene* level = GameScene::Current();
   bool hides = false;
-  if (camera && level && level->Player && min_.x <= max_.x) {
+  if (camera && level && level->Player) {
     const Vec3 eye = Owner().ToLocal(camera->Position());
     for (const float height : kHeroHeights) {
       const Vec3 hero = Owner().ToLocal(level->Player->Position() + height * engine::kUp);

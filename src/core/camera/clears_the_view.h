@@ -14,8 +14,15 @@ class MeshView;
 namespace game {
 
 /// Turns see-through, with all that it draws, while it stands between the camera and the hero, so that he never
-/// vanishes behind a roof or a crown of leaves.
+/// vanishes behind a roof, a crown of leaves or a crowd. Only what it draws above `above` counts, over its object's
+/// feet; something that draws nothing that high never hides him, and drops out.
 class ClearsTheView : public engine::Component {
+ public:
+  /// Over a man's head: he may walk in a yard under a roof, or past a low fence, that does not hide him.
+  static constexpr float kOverhead = 2.6F;
+
+  explicit ClearsTheView(float above = kOverhead) : above_(above) {}
+
  private:
   void WhenStarted() override;
   engine::HookOrder Order() const override { return {.late = 20}; }
@@ -24,6 +31,7 @@ class ClearsTheView : public engine::Component {
   std::vector<engine::Ref<engine::MeshView>> views_;
   engine::Vec3 min_{std::numeric_limits<float>::max()};
   engine::Vec3 max_{std::numeric_limits<float>::lowest()};
+  float above_;
   float alpha_ = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/pointer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_rect.h"
@@ -12,7 +13,7 @@ namespace game {
 bool IsOpenGround(engine::Vec2 screen_point) {
   const engine::Object* top = engine::Canvas::ElementAt(screen_point);
   if (top && !top->Get<engine::Joystick>()) return false;
-  return std::ranges::none_of(StickThrough::AllLive(), [screen_point](const StickThrough* panel) {
+  return std::ranges::none_of(PassesDragsToStick::AllLive(), [screen_point](const PassesDragsToStick* panel) {
     return panel->Sibling<engine::UiRect>()->ContainsScreenPoint(screen_point);
   });
 }
@@ -21,7 +22,8 @@ void GivesWayToPanels::EachLateFrame() {
   engine::UiRect& place = *Sibling<engine::UiRect>();
   const engine::Vec2 middle = place.ScreenRect().Center();
   const float down = reach_ * MenuUI::Instance->Canvas->Scale();
-  place.opacity = IsOpenGround(middle) && IsOpenGround(middle - engine::Vec2(0, down)) ? 1 : 0;
+  const bool free = !engine::Pointer::IsDown() && IsOpenGround(middle) && IsOpenGround(middle - engine::Vec2(0, down));
+  place.opacity = free ? 1 : 0;
 }
 
 }  // namespace game

@@ -38,6 +38,10 @@ std::optional<std::string> TakeField(std::string_view& format, std::initializer_
 
 std::string FloatText(float value) { return fmt::format("{:.7g}", value); }
 
+std::string PercentText(float fraction) { return fmt::format("{:.0f}%", fraction * 100); }
+
+std::string DistanceText(float metres) { return fmt::format("{:.1f} m", metres); }
+
 std::string FormatNumbers(std::string_view format, std::initializer_list<float> numbers) {
   std::string result;
   while (!format.empty()) {

@@ -74,12 +74,12 @@ void GameScene::StopScene() {
   GameSceneBase::StopScene();
 }
 
-void GameScene::CalculateFermerHouse() {
+void GameScene::CalculateFermerHouse(game::World world) {
   FermerIcon& icon = *MenuUI::Instance->FermerIcon;
   icon.Max = 0;
   icon.Curent = 0;
   for (const auto& hotel : FermerHouses) {
-    if (!hotel || hotel->World != World || !hotel->IsBuild) continue;
+    if (!hotel || hotel->World != world || !hotel->IsBuild) continue;
     icon.Max += hotel->Max;
     icon.Curent += hotel->CurWorkers;
   }

@@ -109,7 +109,9 @@ class GameScene : public GameSceneBase {
   EnemySpawner* WaveSpawner() const;
   engine::Object& RandomSpawnPoint();
 
-  void CalculateFermerHouse();
+  /// The farmer counter of the hotels of this world, or of `world`, which the hero is about to reach.
+  void CalculateFermerHouse() { CalculateFermerHouse(World); }
+  void CalculateFermerHouse(game::World world);
   Transformator* GetTransformator(int index) const;
 
   /// Adds to the count of live monsters and returns it.

@@ -37,7 +37,7 @@ void Boss::MasUpShoot() {
   DebugPell::Massage("StartSpawn");
   for (int i = 0; i < kBallsPerVolley; ++i) {
     const auto& ball = enemyBulletFireUp.Spawn(shootPosBulletFireUp->Position(), shootPosBulletFireUp->Rotation());
-    DebugPell::Massage(ball.Owner().Name());
+    DebugPell::Massage(fmt::format("fire ball {}", ball.Owner().Name()));
   }
   ++skilCount;
 }

@@ -16,6 +16,7 @@ struct DeviceState : System {
   Event<> resized;
   Event<HapticPulse> pulsed;
   Event<const std::string&> web_page;
+  Event<> back;
 };
 
 DeviceState& State() { return Engine::Current().Use<DeviceState>(); }
@@ -49,6 +50,7 @@ void Haptics::Pulse(HapticPulse pulse) {
 int Device::SystemLevel() { return State().system_level; }
 void Device::SetSystemLevel(int level) { State().system_level = level; }
 Event<const std::string&>& Device::OnWebPage() { return State().web_page; }
+Event<>& Device::OnBack() { return State().back; }
 
 bool Device::OpenWebPage(const std::string& url) {
   if (!IsWebAddress(url)) {

@@ -48,6 +48,9 @@ class Device {
 
   /// Raised for each accepted address. The window listens and starts the browser.
   static Event<const std::string&>& OnWebPage();
+
+  /// Raised when the player asks to go back: Escape on a desktop, the back key of a phone.
+  static Event<>& OnBack();
 };
 
 }  // namespace engine

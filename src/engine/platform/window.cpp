@@ -72,6 +72,10 @@ void Window::Handle(const SDL_Event& event) {
       Pointer::Feed(event.button.state == SDL_PRESSED ? PointerAction::kPress : PointerAction::kRelease,
                     ToPixels(event.button.x, event.button.y));
       break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+        Device::OnBack().Raise();
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
       if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;

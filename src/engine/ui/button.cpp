@@ -34,7 +34,11 @@ void Button::WhenPressed(const PointerEvent& /*event*/) { held_ = interactable_;
 void Button::WhenReleased(const PointerEvent& /*event*/) { held_ = false; }
 
 void Button::WhenClicked(const PointerEvent& /*event*/) {
-  if (interactable_) OnClick.Raise();
+  if (interactable_) {
+    OnClick.Raise();
+  } else {
+    OnRefused.Raise();
+  }
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class Button : public Listed<Button>, public PressHandler {
   void SetInteractable(bool interactable);
 
   Event<> OnClick;
+  Event<> OnRefused;  // Clicked while it is not interactable, for a button that should say why.
 
  private:
   void WhenDisabled() override;

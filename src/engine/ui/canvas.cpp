@@ -9,29 +9,25 @@
 namespace engine {
 namespace {
 
-Object* TopmostIn(Object& element, Vec2 point) {
-  if (!element.IsActive()) return nullptr;
-  const UiRect* rect = element.Get<UiRect>();
-  const bool inside = rect && rect->ContainsScreenPoint(point);
-  if (rect && rect->clips && !inside) return nullptr;
-  for (const auto& child : element.Children() | std::views::reverse) {
-    if (Object* hit = TopmostIn(*child, point)) return hit;
-  }
-  const bool takes = inside && (rect->blocks_pointer || element.Get<PressHandler>() || element.Get<DragHandler>());
-  return takes ? &element : nullptr;
-}
+using Takes = bool (*)(const Object& element, const UiRect& rect);
 
-/// The topmost element under the point that takes drags, looking through all else.
-Object* TopmostDraggableIn(Object& element, Vec2 point, const Object* passed) {
+/// The topmost element under the point that `takes` the pointer, looking through all else and past `passed`.
+Object* TopmostIn(Object& element, Vec2 point, Takes takes, const Object* passed = nullptr) {
   if (!element.IsActive() || &element == passed) return nullptr;
   const UiRect* rect = element.Get<UiRect>();
   const bool inside = rect && rect->ContainsScreenPoint(point);
   if (rect && rect->clips && !inside) return nullptr;
   for (const auto& child : element.Children() | std::views::reverse) {
-    if (Object* hit = TopmostDraggableIn(*child, point, passed)) return hit;
+    if (Object* hit = TopmostIn(*child, point, takes, passed)) return hit;
   }
-  return inside && element.Get<DragHandler>() ? &element : nullptr;
+  return inside && takes(element, *rect) ? &element : nullptr;
 }
+
+bool TakesPointer(const Object& element, const UiRect& rect) {
+  return rect.blocks_pointer || element.Get<PressHandler>() || element.Get<DragHandler>();
+}
+
+bool TakesDrags(const Object& element, const UiRect& /*rect*/) { return element.Get<DragHandler>() != nullptr; }
 
 }  // namespace
 
@@ -51,7 +47,7 @@ std::vector<Canvas*> Canvas::InOrder() {
 Object* Canvas::ElementAt(Vec2 screen_point) {
   const std::vector<Canvas*> canvases = InOrder();
   for (const Canvas* canvas : canvases | std::views::reverse) {
-    if (Object* hit = TopmostIn(canvas->Owner(), screen_point)) return hit;
+    if (Object* hit = TopmostIn(canvas->Owner(), screen_point, TakesPointer)) return hit;
   }
   return nullptr;
 }
@@ -59,7 +55,7 @@ Object* Canvas::ElementAt(Vec2 screen_point) {
 Object* Canvas::DraggableAt(Vec2 screen_point, const Object* passed) {
   const std::vector<Canvas*> canvases = InOrder();
   for (const Canvas* canvas : canvases | std::views::reverse) {
-    if (Object* hit = TopmostDraggableIn(canvas->Owner(), screen_point, passed)) return hit;
+    if (Object* hit = TopmostIn(canvas->Owner(), screen_point, TakesDrags, passed)) return hit;
   }
   return nullptr;
 }

@@ -19,6 +19,9 @@ class Text : public Graphic {
 
   /// Clear for no outline.
   Color outline = kClear;
+
+  /// Puts each word on a line of its own where it would otherwise have to shrink to fit.
+  bool wraps = false;
 };
 
 }  // namespace engine

@@ -47,6 +47,11 @@ T* Built(const Object& place) {
   return building && building->IsBuild ? building : nullptr;
 }
 
+bool OpensScreens(const Object& place) {
+  return place.Get<WalkInShop>() || place.Get<SawMill>() || place.Get<DogHouse>() || place.Get<SetWeaponShop>() ||
+         place.Get<ExchangeResourseBuilding>();
+}
+
 }  // namespace
 
 void TriggerHub::Enter(Object& place) {
@@ -55,7 +60,7 @@ void TriggerHub::Enter(Object& place) {
   if (auto* sawMill = Built<SawMill>(place); sawMill && peace) EnterSawMill(*sawMill);
   if (auto* building = place.Get<Building>(); building && building->TakesBoards()) payer_.StartRepair(*building);
   if (auto* farm = Built<FoodFarm>(place)) farm->Get();
-  if (auto* shop = place.Get<WalkInShop>()) shop->SetHeroOnPad(true);
+  if (OpensScreens(place)) WalkInPad::Of(place).SetHeroOn(true);
   if (peace) OpenScreens(place);
   if (auto* box = place.Get<WorldBox>(); box && (peace || box->OpensInBattle())) box->StartFill();
 }
@@ -65,7 +70,7 @@ void TriggerHub::Leave(Object& place) {
   if (auto* building = place.Get<Building>(); building && payer_.StopRepair(*building)) RequestInterstitial("repair");
   if (place.Get<ExchangeResourseBuilding>()) Menu().ResourceExchangeUI->Hide();
   if (auto* sawMill = Built<SawMill>(place)) LeaveSawMill(*sawMill);
-  if (auto* shop = place.Get<WalkInShop>()) shop->SetHeroOnPad(false);
+  if (auto* pad = place.Get<WalkInPad>()) pad->SetHeroOn(false);
   if (auto* shop = Built<WalkInShop>(place)) shop->Leave();
   if (place.Get<DogHouse>()) Menu().DogUI->Hide();
   if (place.Get<SetWeaponShop>()) {
@@ -90,7 +95,10 @@ void TriggerHub::EnterSawMill(SawMill& sawMill) {
 }
 
 void TriggerHub::OpenScreens(Object& place) {
-  if (place.Get<ExchangeResourseBuilding>()) Menu().ResourceExchangeUI->Show();
+  if (place.Get<ExchangeResourseBuilding>()) {
+    Menu().ResourceExchangeUI->Show();
+    WatchPad(place, *Menu().ResourceExchangeUI);
+  }
   if (auto* shop = Built<WalkInShop>(place)) shop->Open();
   if (place.Get<DogHouse>()) {
     Menu().DogUI->Show();
@@ -108,8 +116,6 @@ Routine TriggerHub::WeaponChestUIShow(engine::Ref<Object> place) {
   if (place) WatchPad(*place, *Menu().WeaponChestUI);
 }
 
-void TriggerHub::WatchPad(Object& place, UIForm& screen) {
-  body_.StartRoutine(walk_in_pad::CloseOnceSeenOff(place, {screen}));
-}
+void TriggerHub::WatchPad(Object& place, UIForm& screen) { WalkInPad::Of(place).Watch({screen}); }
 
 }  // namespace game

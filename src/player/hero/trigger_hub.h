@@ -22,8 +22,8 @@ class TriggerHub {
   void EnterSawMill(SawMill& sawMill);
   void OpenScreens(engine::Object& place);
   engine::Routine WeaponChestUIShow(engine::Ref<engine::Object> place);
-  /// Shuts a screen that `place` opened as soon as he is seen to walk off it.
-  void WatchPad(engine::Object& place, UIForm& screen);
+  /// Shuts a screen that `place` opened as soon as he is seen to walk off it, and brings it back if he steps on.
+  static void WatchPad(engine::Object& place, UIForm& screen);
 
   PlayerBody& body_;
   Payer payer_;

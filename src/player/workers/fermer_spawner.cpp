@@ -27,13 +27,12 @@ constexpr int kRefreshFrames = 10;
 
 }  // namespace
 
-void MoveFermerSpawner::StartSpawner() {
-  RunningLevel()->Camera->ShowObject({Owner()}, false, false, kTourWait);
-  StartRoutine(Spawn());
-}
+void MoveFermerSpawner::StartSpawner() { StartRoutine(Spawn()); }
 
+// The tour frames the farmer himself, wherever he has got to by the time it begins.
 Routine MoveFermerSpawner::Spawn() {
   const Ref<Fermer> farmer = fermer.SpawnUnder(*fermerPos);
+  RunningLevel()->Camera->ShowObject({farmer->Owner()}, false, false, kTourWait);
   co_await engine::Seconds{kHeadStart};
   enemyRunner.SpawnUnder(*zombiePosOne).Target = farmer;
   enemyRunner.SpawnUnder(*zombiePosTwo).Target = farmer;

@@ -1,14 +1,20 @@
 #include "screens/battle/start_boss_button.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "core/game/game_c.h"
 #include "core/helpers/debug_output.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
 #include "enemies/kinds/farm_monster.h"
 #include "engine/animation/animator.h"
+#include "engine/platform/device.h"
+#include "engine/scene/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "screens/battle/start_wave_button.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/travel/journey.h"
@@ -20,6 +26,8 @@ namespace {
 
 constexpr int kWavesPerBoss = 10;
 constexpr engine::Vec3 kRestingScale{1.6F, 1.6F, 1};
+constexpr float kAnswerSeconds = 2;
+constexpr float kShakeSeconds = 0.4F;
 
 }  // namespace
 
@@ -45,9 +53,30 @@ void StartBossButton::SetIcon() {
   ButtonStatus();
 }
 
+int StartBossButton::WavesNeeded() const { return kWavesPerBoss * (boss + 1); }
+
+void StartBossButton::SayWhatOpensIt() {
+  FindBoss();
+  const int more = WavesNeeded() + 1 - SLS::Data().Game.TotalLevel();
+  if (more <= 0) return;
+  name->text = more == 1 ? "win 1 more wave" : fmt::format("win {} more waves", more);
+  engine::Haptics::Pulse(engine::HapticPulse::kLight);
+  StartRoutine(ShakeLock());
+  CallLater(kAnswerSeconds, [this] { ButtonStatus(); });
+}
+
+engine::Routine StartBossButton::ShakeLock() {
+  engine::UiRect& lock = lockImage->Require<engine::UiRect>();
+  for (float t = 0; t < kShakeSeconds; t += engine::Clock::RealDelta()) {
+    lock.drawn_scale = 1 + 0.25F * std::sin(t / kShakeSeconds * 3 * std::numbers::pi_v<float>);
+    co_await engine::NextFrame{};
+  }
+  lock.drawn_scale = 1;
+}
+
 void StartBossButton::ButtonStatus(int /*level*/) {
   FindBoss();
-  const int waves_needed = kWavesPerBoss * (boss + 1);
+  const int waves_needed = WavesNeeded();
   const bool unlocked = waves_needed < SLS::Data().Game.TotalLevel();
   animator->SetEnabled(unlocked);
   lockImage->SetActive(!unlocked);
@@ -65,7 +94,7 @@ void StartBossButton::ButtonStatus(int /*level*/) {
 void StartBossButton::WhenStarted() {
   FindBoss();
   bossIcon->sprite = sprites.at(boss);
-  DebugPell::Massage(boss);
+  DebugPell::Massage(fmt::format("boss button: boss {}", boss + 1));
   GameData& game = SLS::Data().Game;
   if (game.PartsInTrain[journey::kLastPart]) SetActive(false);
   game.Level.OnValueChanged.Add(this, &StartBossButton::ButtonStatus);
@@ -75,7 +104,7 @@ void StartBossButton::WhenStarted() {
 
 void StartBossButton::WhenEnabled() {
   const bool all_beaten = SLS::Data().Game.TrainParts[journey::kLastPart];
-  DebugPell::Massage(all_beaten);
+  DebugPell::Massage(fmt::format("boss button: all bosses beaten {}", all_beaten));
   if (all_beaten) SetActive(false);
 }
 

@@ -28,6 +28,8 @@ class StartBossButton : public engine::Component {
   engine::Ref<engine::Animator> animator;
 
   void StartBoss();
+  /// The answer to a tap while it is locked: how many waves are still to be won, for a moment.
+  void SayWhatOpensIt();
   void SetIcon();
   void ButtonStatus(int level = 0);
 
@@ -36,6 +38,8 @@ class StartBossButton : public engine::Component {
   void WhenEnabled() override;
 
   void FindBoss();
+  int WavesNeeded() const;
+  engine::Routine ShakeLock();
 
   int boss = 0;
 };

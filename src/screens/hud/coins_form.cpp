@@ -3,6 +3,7 @@
 #include "core/game/game_c.h"
 #include "core/save/sls.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/hud/menu_ui.h"
@@ -67,7 +68,9 @@ void CoinsForm::ShowInternal() {
 
 void CoinsForm::Write(engine::Ref<engine::Text> label, Place slot, int count) {
   label->SetNumber(count);
-  Panels[slot]->SetActive(count > 0);
+  held_once_[slot] = held_once_[slot] || count > 0;
+  Panels[slot]->SetActive(held_once_[slot]);
+  Panels[slot]->Require<engine::UiRect>().greyed = count <= 0;
 }
 
 }  // namespace game

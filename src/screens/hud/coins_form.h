@@ -46,9 +46,12 @@ class CoinsForm : public UIForm {
   void InitInternal() override;
   void ShowInternal() override;
 
+  /// A counter shows once its resource is held, and from then on keeps its place, greyed at 0, so that the others do
+  /// not move under the player's eyes.
   void Write(engine::Ref<engine::Text> label, Place slot, int count);
 
   int questCount = 0;
+  std::array<bool, kPlaceCount> held_once_{};
 };
 
 }  // namespace game

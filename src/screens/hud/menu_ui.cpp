@@ -3,7 +3,9 @@
 #include "base/power/progress_energy.h"
 #include "core/book/tutorial_book.h"
 #include "core/book/tutorial_item.h"
+#include "core/forms/back_closes_top_panel.h"
 #include "core/forms/level_ui.h"
+#include "engine/platform/device.h"
 #include "screens/battle/lose_ui.h"
 #include "screens/battle/pointers_ui.h"
 #include "screens/battle/wave_count.h"
@@ -52,6 +54,7 @@ void MenuUI::HideUI() {
 
 void MenuUI::WhenCreated() {
   if (!Instance) Instance = this;
+  engine::Device::OnBack().Add(*this, CloseTopPanel);
   if (iPhoneMask) iPhoneMask->SetActive(false);
 }
 

@@ -28,7 +28,7 @@ void MineSpavnerUI::InitInternal() {
 void MineSpavnerUI::ShowInternal() {
   UIForm::ShowInternal();
   DestroySpawner(SLS::Data().Game.SpawnerCount.Value());
-  DebugPell::Massage(stage);
+  DebugPell::Massage(fmt::format("mine stage {}", stage + 1));
 }
 
 void MineSpavnerUI::OfferDoor() const {

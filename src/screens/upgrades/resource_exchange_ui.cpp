@@ -2,7 +2,6 @@
 
 #include "core/forms/stock_labels.h"
 #include "core/save/sls.h"
-#include "engine/scene/clock.h"
 #include "engine/ui/text.h"
 #include "screens/hud/menu_ui.h"
 #include "services/adverts/ads_helper.h"
@@ -17,13 +16,11 @@ void ResourceExchangeUI::UpduteResourses() {
 
 void ResourceExchangeUI::ShowInternal() {
   UIForm::ShowInternal();
-  engine::Clock::SetScale(0);
   UpduteResourses();
 }
 
 void ResourceExchangeUI::HideInternal() {
   UIForm::HideInternal();
-  engine::Clock::SetScale(1);
   AdsHelper::Instance->ShowInterstitial("exchange");
 }
 

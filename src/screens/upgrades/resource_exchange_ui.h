@@ -9,7 +9,7 @@ class Text;
 
 namespace game {
 
-/// Turns coins into other resources, with game time stopped.
+/// Turns coins into other resources, on a sheet that leaves him free to walk off.
 class ResourceExchangeUI : public UIForm {
  public:
   static constexpr int kPrice = 70;

@@ -5,7 +5,7 @@
 #include "core/forms/text_format.h"
 #include "core/game/game_c.h"
 #include "core/save/sls.h"
-#include "engine/scene/clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/hud/menu_ui.h"
@@ -49,16 +49,10 @@ void TrapUpdute::InitInternal() {
 
 void TrapUpdute::ShowInternal() {
   UIForm::ShowInternal();
-  engine::Clock::SetScale(0);
   GearPanel(SLS::Data().Game.Gear.Value());
   UpdutePanels();
   const int unlocked = (static_cast<int>(SLS::Data().Game.World.Value()) + 1) * kKindsPerWorld;
   for (int kind = 0; kind < unlocked; ++kind) panels.at(kind)->Lock->SetActive(false);
-}
-
-void TrapUpdute::HideInternal() {
-  UIForm::HideInternal();
-  engine::Clock::SetScale(1);
 }
 
 void TrapUpdute::BuyLevel(int kind) {
@@ -87,6 +81,7 @@ void TrapUpdute::WritePanel(int kind) {
   panel.Next->text = at_max ? "MAX" : OneDecimal(DamageAt(kind, level + 1));
   panel.Cost->text = at_max ? "MAX" : std::to_string(PriceOf(kind));
   panel.Gear->SetActive(!at_max);
+  if (panel.Buy) panel.Buy->SetInteractable(!at_max && level < MaxLevel);
   panel.Fill->fill = static_cast<float>(level) / static_cast<float>(MaxLevel);
 }
 

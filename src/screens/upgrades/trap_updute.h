@@ -6,6 +6,7 @@
 #include "screens/upgrades/prices.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -21,9 +22,10 @@ class TowerUpdutePanel : public engine::Component {
   engine::Ref<engine::Text> Next;
   engine::Ref<engine::Text> Cost;
   engine::Ref<engine::Object> Gear;
+  engine::Ref<engine::Button> Buy;  // Greyed once nothing more is on sale, so that it does not look buyable.
 };
 
-/// Sells damage for the traps, with game time stopped. Every trap reads its damage here.
+/// Sells damage for the traps, on a sheet that leaves him free to walk off. Every trap reads its damage here.
 class TrapUpdute : public UIForm {
  public:
   std::vector<engine::Ref<TowerUpdutePanel>> panels;  // By `UpduteTypeTower`, like `CurDamage`.
@@ -40,7 +42,6 @@ class TrapUpdute : public UIForm {
  private:
   void InitInternal() override;
   void ShowInternal() override;
-  void HideInternal() override;
 
   void BuyLevel(int kind);
   float DamageAt(int kind, int level) const;

@@ -40,8 +40,8 @@ void InventoriUI::SetWeapon(int w) {
   const WeaponCharacteristic& base = Catalogue().Weapons.at(w);
   const int grade = Saved(w).Grade;
   Damag->SetNumber(base.DamagAt(grade));
-  Aspd->text = FloatText(base.ShootSpeedAt(grade));
-  Range->text = FloatText(base.ShootRangeAt(grade));
+  Aspd->text = PercentText(base.ShootSpeedAt(grade));
+  Range->text = DistanceText(base.ShootRangeAt(grade));
   Special->text = base.SpecialName;
 
   CurentWeapon = w;

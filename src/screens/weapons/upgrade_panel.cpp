@@ -54,11 +54,11 @@ void UpgradePanel::UpduteStates() {
   const WeaponCharacteristic& saved = SLS::Data().Game.weaponCharacteristics.at(weapon);
   const int grade = saved.Grade;
   Damag->text = FloatText(ExactDamage(base, grade));
-  Aspd->text = FloatText(base.ShootSpeedAt(grade));
-  Range->text = FloatText(base.ShootRangeAt(grade));
+  Aspd->text = PercentText(base.ShootSpeedAt(grade));
+  Range->text = DistanceText(base.ShootRangeAt(grade));
   NextDamag->text = FloatText(ExactDamage(base, grade + 1));
-  NextAspd->text = FloatText(base.ShootSpeedAt(grade + 1));
-  NextRange->text = FloatText(base.ShootRangeAt(grade + 1));
+  NextAspd->text = PercentText(base.ShootSpeedAt(grade + 1));
+  NextRange->text = DistanceText(base.ShootRangeAt(grade + 1));
   image->sprite = gradeIcons.at(weapon).Icons.at(std::clamp(grade, 1, kIconGrades) - 1);
   Grade->text = fmt::format("LEVEL {}", grade);
   Name->text = base.Name;

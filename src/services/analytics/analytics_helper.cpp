@@ -87,20 +87,20 @@ void AnalyticsHelper::LevelEventFinish(int level, int level_count, std::string_v
 }
 
 void AnalyticsHelper::StageEventStart(int stage_number, std::string_view stage_name) {
-  Log::Info("{} {} {}", stage_number, stage_name, count);
+  Log::Info("stage_start {} {} {}", stage_number, stage_name, count);
   Send("stage_start", {{"stage_number", stage_number}});
 }
 
 void AnalyticsHelper::StageEventFinish(int stage_number, std::string_view stage_name, std::string_view result,
                                        int time) {
-  Log::Info("{} {} {} {} {}", stage_number, stage_name, count, result, time);
+  Log::Info("stage_finish {} {} {} {} {}", stage_number, stage_name, count, result, time);
   Send("stage_finish", {{"stage_number", stage_number}, {"result", std::string(result)}});
 }
 
 void AnalyticsHelper::Tutor(int step) {
   const std::string_view name = NameOf(static_cast<TutorStep>(step));
   const std::string step_name = name.empty() ? "" : fmt::format("0{}_{}", step + 1, name);
-  DebugPell::Massage(step_name);
+  DebugPell::Massage(fmt::format("tutorial step {}", step_name));
   Send("tutorial", {{"step_name", step_name}});
 }
 
@@ -111,7 +111,7 @@ void AnalyticsHelper::Upgrade(std::string_view /*upgrade_category*/, std::string
 
 void AnalyticsHelper::SkinUnlock(std::string_view /*skin_type*/, std::string_view skin_name,
                                  std::string_view /*skin_rarity*/, std::string_view /*unlock_type*/) {
-  DebugPell::Massage(skin_name);
+  DebugPell::Massage(fmt::format("built or freed: {}", skin_name));
   Send("building", {{"build_type", std::string(skin_name)}});
 }
 

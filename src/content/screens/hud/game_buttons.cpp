@@ -114,6 +114,7 @@ void AddBossButton(Object& buttons, game::MenuUI& menu) {
 
   boss.button = ui::BlankButton(group, "BOSS", At(0, 0, 190, 194), ui::kScarlet);
   boss.button->OnClick.Add(&boss, &game::StartBossButton::StartBoss);
+  boss.button->OnRefused.Add(&boss, &game::StartBossButton::SayWhatOpensIt);
   Object& portrait = ui::Group(ui::FaceOf(*boss.button), "portrait", At(0, 6, 0, 0));
   portrait.SetLocalScale({kPortraitScale, kPortraitScale, 1});
   boss.bossIcon = ui::Picture(portrait, {}, At(0, 0, 96, 96));

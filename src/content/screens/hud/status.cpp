@@ -6,8 +6,9 @@
 #include "core/forms/level_ui.h"
 #include "engine/ui/canvas.h"
 #include "screens/battle/wave_count.h"
-#include "screens/hud/clear_of_the_bars.h"
 #include "screens/hud/coins_form.h"
+#include "screens/hud/drawn_with_resource_bar.h"
+#include "screens/hud/fades_signs_by_bars_and_hero.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/travel/mine_spavner_ui.h"
 #include "screens/travel/train_progress_ui.h"
@@ -24,14 +25,6 @@ namespace anchor = ui::anchor;
 constexpr float kLeftEdge = 160;
 constexpr Vec2 kRowSize{320, 84};
 constexpr float kMiddle = kLeftEdge + kRowSize.x / 2;
-
-/// Draws its element only while the resource bar shows. Switching it off instead would, on the way back, run the
-/// enable hook of the kill counter, which offers a wave.
-class DrawnWithResourceBar : public engine::Component {
-  void EachLateFrame() override {
-    Sibling<engine::UiRect>()->opacity = game::MenuUI::Instance->coinsUI->IsActive() ? 1 : 0;
-  }
-};
 
 /// A card with its icon over the left edge.
 Object& AddRow(Object& list, std::string name, const engine::Sprite& icon, Color color) {
@@ -80,8 +73,9 @@ void AddKillCounter(Object& list, game::MenuUI& menu) {
 /// A card like the counts below it, so that it stands clear of the power bar, with its name over its bar.
 void AddJourneyBar(Object& list, game::MenuUI& menu) {
   auto& journey = Hidden<game::TrainProgressUI>(AddRow(list, "journey", icons::MachinePart(0), ui::kAqua));
-  journey.name = ui::Label(journey.Owner(), "", At(44, 15, 212, 34), 32);
-  journey.fill = ui::AddBar(journey.Owner(), At(44, -19, 200, 24), ui::kYellow).fill;
+  journey.name = ui::Label(journey.Owner(), "", At(44, 8, 212, 60), 30);
+  journey.name->wraps = true;
+  journey.fill = ui::AddBar(journey.Owner(), At(44, -31, 200, 16), ui::kYellow).fill;
   menu.TrainProgressUI = journey;
 }
 
@@ -107,8 +101,8 @@ void AddFarmerCountdown(Object& list, game::MenuUI& menu) {
 
 void AddStatus(Object& layer, game::MenuUI& menu) {
   Object& top = ui::Group(layer, "status");
-  top.Add<DrawnWithResourceBar>();
-  top.Add<game::ClearOfTheBars>().left_strip = kLeftEdge + kRowSize.x + 40;
+  top.Add<game::DrawnWithResourceBar>();
+  top.Add<game::FadesSignsByBarsAndHero>().left_strip = kLeftEdge + kRowSize.x + 40;
   AddLevel(top, menu);
   AddPowerBar(top, menu);
 

@@ -19,7 +19,7 @@ constexpr int kNeedsPerPanel = 5;
 Object& BottomPanel(Object& layer, const std::string& title, Vec2 size) {
   Object& panel =
       ui::Panel(layer, At(ui::anchor::kBottom, 0, kBottomMargin + size.y / 2, size.x, size.y), title, ui::kAqua);
-  ui::LetStickThrough(panel);
+  ui::PassDragsToStick(panel);
   ui::PopIn(panel);
   return panel;
 }

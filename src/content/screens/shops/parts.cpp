@@ -29,7 +29,7 @@ constexpr float kRowWidth = 940;
 Object& AddSheet(Object& screen, float height, const std::string& title, Color ribbon) {
   Object& panel = ui::Panel(screen, {anchor::kBottom, anchor::kBottom, anchor::kBottom, {0, 20}, {kPanelWidth, height}},
                             title, ribbon);
-  ui::LetStickThrough(panel);
+  ui::PassDragsToStick(panel);
   ui::PopIn(panel);
   return panel;
 }

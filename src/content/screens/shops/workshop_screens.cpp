@@ -14,13 +14,16 @@ namespace {
 using game::ResourceExchangeUI;
 using ui::TextAlign;
 
-constexpr float kRowHeight = 184;
-constexpr float kRowPitch = kRowHeight + 14;
-constexpr float kFirstRow = 180;
+/// Both screens are sheets at the foot of the screen, low enough to leave the hero in sight and the stick free, so that
+/// he can walk off them.
+constexpr float kFirstRow = 160;
+constexpr float kTrapRowHeight = 100;
+constexpr float kTradeRowHeight = 116;
+constexpr float kRowGap = 8;
 constexpr std::array kTrapNames{"Gun tower", "Shredder", "Tesla coil", "Fire gun", "Electric floor", "Tesla ball"};
 
-float DepthOfRow(int row) { return kFirstRow + kRowPitch * static_cast<float>(row); }
-ui::Placement ButtonPlace() { return At(anchor::kRight, -152, 0, 270, 140); }
+float DepthOfRow(int row, float height) { return kFirstRow + (height + kRowGap) * static_cast<float>(row); }
+ui::Placement ButtonPlace(float row_height) { return At(anchor::kRight, -152, 0, 270, row_height - 16); }
 
 ui::Text& AddPurse(Object& panel, const Sprite& currency) {
   return ui::Counter(panel, currency, At(anchor::kTop, 0, -120, 280, 72)).amount;
@@ -29,26 +32,27 @@ ui::Text& AddPurse(Object& panel, const Sprite& currency) {
 Object& AddLock(Object& row) {
   Object& cover = ui::Plate(row, ui::Inside(), palette::kSlate).Owner();
   cover.Require<engine::UiRect>().blocks_pointer = true;
-  ui::Picture(cover, icons::Lock(), At(-220, 0, 110, 110));
-  ui::Label(cover, "Found in the canyon", At(90, 0, 480, 60), 46);
+  ui::Picture(cover, icons::Lock(), At(-220, 0, 80, 80));
+  ui::Label(cover, "Found in the canyon", At(90, 0, 480, 50), 42);
   return cover;
 }
 
 game::TowerUpdutePanel& AddTrapRow(Object& panel, game::TrapUpdute& form, int kind) {
   const Sprite icon = icons::FromModel([kind] { return TrapPortraitModel(kind); }, {.pitch = 28, .outline = 5});
-  Object& row = AddRow(panel, DepthOfRow(kind), kRowHeight, icon, ui::kAqua);
+  Object& row = AddRow(panel, DepthOfRow(kind, kTrapRowHeight), kTrapRowHeight, icon, ui::kAqua);
   auto& view = row.Add<game::TowerUpdutePanel>();
-  ui::Note(row, kTrapNames.at(kind), At(-55, 54, 430, 50), 46, TextAlign::kLeft);
-  ui::Picture(row, icons::Swords(), At(-245, -2, 52, 52));
-  view.Cur = ui::Label(row, "", At(-140, -2, 130, 50), 46);
-  ui::Picture(row, icons::Arrow(), At(-40, -2, 48, 48));
-  view.Next = ui::Gain(row, "", At(65, -2, 130, 50), 50);
-  view.Fill = ui::AddBar(row, At(-55, -57, 430, 34), ui::kYellow).fill;
+  ui::Note(row, kTrapNames.at(kind), At(-55, 27, 430, 38), 38, TextAlign::kLeft);
+  view.Fill = ui::AddBar(row, At(-55, 2, 430, 16), ui::kYellow).fill;
+  ui::Picture(row, icons::Swords(), At(-245, -25, 38, 38));
+  view.Cur = ui::Label(row, "", At(-140, -25, 130, 38), 38);
+  ui::Picture(row, icons::Arrow(), At(-40, -25, 34, 34));
+  view.Next = ui::Gain(row, "", At(65, -25, 130, 38), 40);
 
-  const PriceButton buy = AddPriceButton(row, kTrapNames[kind], ButtonPlace(), icons::Gear());
+  const PriceButton buy = AddPriceButton(row, kTrapNames[kind], ButtonPlace(kTrapRowHeight), icons::Gear());
   buy.button.OnClick.Add(form, [&form, kind] { form.UpduteTower(kind); });
   view.Cost = buy.tag.amount;
   view.Gear = buy.tag.icon.Owner();
+  view.Buy = buy.button;
   view.Lock = AddLock(row);
   return view;
 }
@@ -56,13 +60,13 @@ game::TowerUpdutePanel& AddTrapRow(Object& panel, game::TrapUpdute& form, int ki
 /// Returns the label of what the player holds.
 ui::Text& AddTrade(Object& panel, int index, ResourceExchangeUI& form, const char* name, const Sprite& icon,
                    void (ResourceExchangeUI::*buy)()) {
-  Object& row = AddRow(panel, DepthOfRow(index), kRowHeight, icon, ui::kYellow);
-  ui::Gain(row, fmt::format("+{}", ResourceExchangeUI::kAmount), At(-215, 36, 110, 60), 58, TextAlign::kLeft);
-  ui::Note(row, name, At(0, 36, 300, 60), 52, TextAlign::kLeft);
-  ui::Note(row, "You have", At(-180, -40, 180, 50), 38, TextAlign::kLeft);
-  AddPriceButton(row, name, ButtonPlace(), icons::Coin(), std::to_string(ResourceExchangeUI::kPrice))
+  Object& row = AddRow(panel, DepthOfRow(index, kTradeRowHeight), kTradeRowHeight, icon, ui::kYellow);
+  ui::Gain(row, fmt::format("+{}", ResourceExchangeUI::kAmount), At(-215, 24, 110, 54), 52, TextAlign::kLeft);
+  ui::Note(row, name, At(0, 24, 300, 54), 48, TextAlign::kLeft);
+  ui::Note(row, "You have", At(-180, -30, 180, 44), 36, TextAlign::kLeft);
+  AddPriceButton(row, name, ButtonPlace(kTradeRowHeight), icons::Coin(), std::to_string(ResourceExchangeUI::kPrice))
       .button.OnClick.Add(&form, buy);
-  return ui::Label(row, "", At(35, -40, 230, 50), 44, engine::kWhite, TextAlign::kLeft);
+  return ui::Label(row, "", At(35, -30, 230, 44), 40, engine::kWhite, TextAlign::kLeft);
 }
 
 }  // namespace
@@ -70,7 +74,7 @@ ui::Text& AddTrade(Object& panel, int index, ResourceExchangeUI& form, const cha
 void AddTrapScreen(Object& layer, game::MenuUI& menu) {
   constexpr int kKinds = std::ssize(kTrapNames);
   auto& form = AddScreen<game::TrapUpdute>(layer, "traps");
-  Object& panel = AddDialog(form.Owner(), DepthOfRow(kKinds) + 40, "TRAPS", ui::kAqua);
+  Object& panel = AddSheet(form.Owner(), DepthOfRow(kKinds, kTrapRowHeight) + 14, "TRAPS", ui::kAqua);
   form.upduteStep = 20;
   form.gear = AddPurse(panel, icons::Gear());
   for (int kind = 0; kind < kKinds; ++kind) form.panels.emplace_back(AddTrapRow(panel, form, kind));
@@ -80,7 +84,7 @@ void AddTrapScreen(Object& layer, game::MenuUI& menu) {
 
 void AddExchangeScreen(Object& layer, game::MenuUI& menu) {
   auto& form = AddScreen<ResourceExchangeUI>(layer, "exchange");
-  Object& panel = AddDialog(form.Owner(), DepthOfRow(5) + 40, "EXCHANGE", ui::kYellow);
+  Object& panel = AddSheet(form.Owner(), DepthOfRow(5, kTradeRowHeight) + 14, "EXCHANGE", ui::kYellow);
   form.money = AddPurse(panel, icons::Coin());
   form.log = AddTrade(panel, 0, form, "Wood", icons::Log(), &ResourceExchangeUI::BuyLog);
   form.board = AddTrade(panel, 1, form, "Boards", icons::Board(), &ResourceExchangeUI::BuyBoard);

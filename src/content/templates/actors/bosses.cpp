@@ -9,6 +9,7 @@
 #include "content/templates/actors/projectiles.h"
 #include "content/templates/actors/rigging.h"
 #include "content/templates/actors/tokens.h"
+#include "core/camera/clears_the_view.h"
 #include "core/level/layers.h"
 #include "enemies/bosses/boss.h"
 #include "enemies/bosses/boss_many_parts.h"
@@ -168,6 +169,7 @@ void Embody(BossBase& boss, const Recipe& recipe, const Generation& generation =
   const float scale = character.scale * generation.scale;
   const float force = std::sqrt(generation.strength);
   const Figure figure = AddFigure(boss.Owner(), recipe.look, scale);
+  boss.Owner().Add<game::ClearsTheView>(0.0F);
   SetHitBoxes(boss, AddRagdoll(figure, recipe.look.girth, layers::kEnemyPart));
   const EnemyNumbers numbers{recipe.numbers.health, recipe.numbers.blow, recipe.numbers.speed};
   EnemyLooks& looks = Equip(boss, figure.root, {0.85F * scale, 3.5F * scale}, numbers, {generation.strength, force});

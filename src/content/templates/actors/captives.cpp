@@ -75,7 +75,7 @@ Object& AddCagedDog(Object& parent, Vec3 at, const Guards& guards) {
   dog.alarm = AddBubble(post, 5.6F, "Woof!");
   dog.alarm->SetActive(false);
   dog.destroyObjects = PostGuards(post, saver, guards);
-  dog.destroyObjects.emplace_back(AddCage(post, 2.8F, [&saver] { return saver.enemys <= 0; }));
+  dog.destroyObjects.emplace_back(AddCage(post, 2.8F, [&saver] { return saver.IsUnguarded(); }));
   return post;
 }
 
@@ -88,7 +88,7 @@ Object& AddCagedRepairMan(Object& parent, Vec3 at, int index, Object& home, cons
   auto& saver = man.Owner().Add<game::RepairSaver>();
   saver.playerDog = man;
   man.destroyObjects = PostGuards(post, saver, guards);
-  man.destroyObjects.emplace_back(AddCage(post, 4, [&saver] { return saver.enemys <= 0; }));
+  man.destroyObjects.emplace_back(AddCage(post, 4, [&saver] { return saver.IsUnguarded(); }));
   man.Owner().Add<Signal>(*man.animator, "caged", [&man] { return !man.Save; });
   return post;
 }

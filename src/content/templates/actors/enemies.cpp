@@ -5,6 +5,7 @@
 #include "content/templates/actors/enemy_models.h"
 #include "content/templates/actors/overheads.h"
 #include "content/templates/actors/rigging.h"
+#include "core/camera/clears_the_view.h"
 #include "core/level/layers.h"
 #include "enemies/kinds/enemy_building_destroyer.h"
 #include "enemies/kinds/melee.h"
@@ -100,6 +101,7 @@ EnemyNumbers NumbersOf(WaveEnemy kind) {
 
 Figure Embody(FarmMonster& monster, const Breed& breed, const EnemyNumbers& numbers, const Toughness& toughness) {
   const Figure figure = AddFigure(monster.Owner(), breed.look, breed.scale);
+  monster.Owner().Add<game::ClearsTheView>(0.0F);
   SetHitBoxes(monster, AddRagdoll(figure, breed.look.girth, game::layers::kEnemyPart));
   Equip(monster, figure.root, {(0.45F + 0.35F * breed.look.girth) * breed.scale, 3.5F * breed.scale}, numbers,
         toughness);

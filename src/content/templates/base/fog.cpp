@@ -1,12 +1,10 @@
 #include "content/templates/base/fog.h"
 
-#include <utility>
 #include <vector>
 
 #include "content/art/model.h"
 #include "engine/graphics/mesh_view.h"
 #include "engine/math/random.h"
-#include "engine/ui/canvas.h"
 
 namespace content {
 namespace {
@@ -69,11 +67,9 @@ Mesh CloudBank(engine::Rect area, Color shade, Color light) {
   return Mesh(std::move(faces));
 }
 
-/// Makes the cloud, which a gate that is open from the start never needs, and hides what would be drawn over it: signs,
-/// and the pale shapes of sites.
+/// Makes the cloud, which a gate that is open from the start never needs.
 class Cloud : public engine::Component {
  public:
-  engine::Ref<Object> level;
   engine::Rect area;
   Color shade;
   Color light;
@@ -84,27 +80,7 @@ class Cloud : public engine::Component {
     return {.start = kAfterTheGate};
   }
 
-  void WhenStarted() override {
-    Owner().Require<engine::MeshView>().mesh = CloudBank(area, shade, light);
-    for (engine::WorldCanvas* sign : level->GetAllInTree<engine::WorldCanvas>()) Cover(*sign);
-    for (engine::MeshView* view : level->GetAllInTree<engine::MeshView>()) {
-      if (view->tint.a < 1) Cover(*view);
-    }
-  }
-
-  void WhenDisabled() override {
-    for (const auto& thing : std::exchange(covered_, {})) {
-      if (thing) thing->SetEnabled(true);
-    }
-  }
-
-  void Cover(engine::Component& thing) {
-    if (!thing.IsEnabled() || !area.Contains({thing.Position().x, thing.Position().z})) return;
-    thing.SetEnabled(false);
-    covered_.emplace_back(thing);
-  }
-
-  std::vector<engine::Ref<engine::Component>> covered_;
+  void WhenStarted() override { Owner().Require<engine::MeshView>().mesh = CloudBank(area, shade, light); }
 };
 
 }  // namespace
@@ -113,11 +89,13 @@ game::FogOfWar& AddFog(Object& parent, Object& level, engine::Rect area, Color s
   Object& fog = parent.AddChild("fog");
   fog.Add<engine::MeshView>().casts_shadow = false;
   auto& cloud = fog.Add<Cloud>();
-  cloud.level = level;
   cloud.area = area;
   cloud.shade = shade;
   cloud.light = light;
-  return fog.Add<game::FogOfWar>();
+  auto& fog_of_war = fog.Add<game::FogOfWar>();
+  fog_of_war.level = level;
+  fog_of_war.area = area;
+  return fog_of_war;
 }
 
 }  // namespace content

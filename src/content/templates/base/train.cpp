@@ -15,7 +15,6 @@
 #include "content/templates/actors/tokens.h"
 #include "content/templates/base/fittings.h"
 #include "content/templates/base/railway.h"
-#include "content/templates/base/screen_pin.h"
 #include "content/templates/base/site.h"
 #include "core/lines/transform_array.h"
 #include "engine/animation/bezier_path.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "player/hero/player.h"
 #include "screens/hud/menu_ui.h"
+#include "screens/hud/screen_pin.h"
 #include "screens/travel/journey.h"
 #include "screens/travel/train_panel.h"
 #include "screens/travel/vehicle_screens.h"
@@ -106,7 +106,7 @@ void AddInformation(game::Train& train, Vec3 pad) {
   train.transformators = train.trainPanels[0]->Count;
   train.trackText = train.trainPanels[1]->Count;
 
-  auto& pin = sign.Add<ScreenPin>();
+  auto& pin = sign.Add<game::ScreenPin>();
   pin.offset = {400, 0};
   pin.element = {"pin", [](Object& parent) {
                    ui::IconButton(parent, "train information", icons::Info(), ui::At(0, 0, 120, 120)).OnClick.Add([] {

@@ -1,5 +1,7 @@
 #include "engine/graphics/gl/element_painter.h"
 
+#include <algorithm>
+
 namespace engine::gl {
 namespace {
 
@@ -39,8 +41,14 @@ void ElementPainter::Paint(const Image& image) {
 
 void ElementPainter::Paint(const Text& text, Font& font) {
   const float room = area_.Size().x;
-  const auto lines = font.BreakLines(text.text);
-  const float widest = std::ranges::max(lines, {}, &Font::Line::width).width;
+  auto lines = font.BreakLines(text.text);
+  float widest = std::ranges::max(lines, {}, &Font::Line::width).width;
+  if (text.wraps && widest * text.size > room && text.text.find(' ') != std::string::npos) {
+    std::string broken = text.text;
+    std::ranges::replace(broken, ' ', '\n');
+    lines = font.BreakLines(broken);
+    widest = std::ranges::max(lines, {}, &Font::Line::width).width;
+  }
   if (widest <= 0) return;
   const float em = room > 0 ? std::min(text.size, room / widest) : text.size;
 

@@ -6,9 +6,10 @@ namespace game {
 
 /// Lifts the guide's arrow over the sign of what it points at, such as a box's contents, which it would cover. Put it
 /// on the object that carries the arrow; `rest` is how high the arrow stands over its place with no sign beside it.
-class ClearsSigns final : public engine::Component {
+class LiftsOverSigns final : public engine::Component {
  public:
-  ClearsSigns(engine::Object& place, engine::Object& arrow, float rest) : place_(place), arrow_(arrow), rest_(rest) {}
+  LiftsOverSigns(engine::Object& place, engine::Object& arrow, float rest)
+      : place_(place), arrow_(arrow), rest_(rest) {}
 
  private:
   void EachLateFrame() override;

@@ -1,4 +1,4 @@
-#include "screens/tutorial/clears_signs.h"
+#include "screens/tutorial/lifts_over_signs.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ constexpr float kGap = 0.6F;
 
 }  // namespace
 
-void ClearsSigns::EachLateFrame() {
+void LiftsOverSigns::EachLateFrame() {
   const engine::Vec3 place = place_->Position();
   float top = 0;
   for (const engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) {

@@ -1,10 +1,10 @@
-#include "content/templates/base/screen_pin.h"
+#include "screens/hud/screen_pin.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/component.h"
 #include "screens/hud/menu_ui.h"
 
-namespace content {
+namespace game {
 
 engine::HookOrder ScreenPin::Order() const {
   constexpr int kAfterTheCamera = 1000;
@@ -14,7 +14,7 @@ engine::HookOrder ScreenPin::Order() const {
 void ScreenPin::EachLateFrame() {
   const engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
-  engine::Object& hud = *game::Menu().GameButtons;
+  engine::Object& hud = *Menu().GameButtons;
   if (!shown_) shown_ = element.SpawnUnder(hud);
   const engine::Vec3 pixel = camera->WorldToScreen(Position());
   shown_->SetActive(pixel.z > 0);
@@ -26,4 +26,4 @@ void ScreenPin::WhenDisabled() {
   shown_ = nullptr;
 }
 
-}  // namespace content
+}  // namespace game

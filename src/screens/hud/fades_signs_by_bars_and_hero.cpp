@@ -1,12 +1,15 @@
-#include "screens/hud/clear_of_the_bars.h"
+#include "screens/hud/fades_signs_by_bars_and_hero.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/level/game_scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "screens/hud/coins_form.h"
@@ -35,9 +38,21 @@ float DistanceToSegment(engine::Vec2 point, engine::Vec2 from, engine::Vec2 to) 
   return glm::length(point - (from + along * run));
 }
 
+/// What a sign must not peek out around, in pixels: the panels that are up, with their titles, and the buttons.
+void AddCovers(const engine::Object& element, float margin, std::vector<engine::Rect>& covers) {
+  if (!element.IsActive()) return;
+  const auto* rect = element.Get<engine::UiRect>();
+  if (rect && (element.Name() == "panel" || element.Get<engine::Button>())) {
+    const engine::Rect drawn = rect->ScreenRect();
+    covers.push_back({drawn.min - margin, drawn.max + margin});
+    return;
+  }
+  for (const auto& child : element.Children()) AddCovers(*child, margin, covers);
+}
+
 }  // namespace
 
-void ClearOfTheBars::EachLateFrame() {
+void FadesSignsByBarsAndHero::EachLateFrame() {
   const engine::Camera* camera = engine::Camera::Main();
   const MenuUI& menu = *MenuUI::Instance;
   const float scale = menu.Canvas->Scale();
@@ -50,10 +65,18 @@ void ClearOfTheBars::EachLateFrame() {
   };
   const GameScene* level = GameScene::Current();
   const Player* hero = level ? level->Player.Get() : nullptr;
+  std::vector<engine::Rect> covers;
+  for (const engine::Canvas* canvas : engine::Canvas::InOrder())
+    AddCovers(canvas->Owner(), cover_margin * scale, covers);
   for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) {
     sign->opacity = 1;
     if (!camera) continue;
     const engine::Vec2 at = on_canvas(sign->Position());
+    if (std::ranges::any_of(covers,
+                            [pixel = at * scale](const engine::Rect& cover) { return cover.Contains(pixel); })) {
+      sign->opacity = 0;
+      continue;
+    }
     if (top && (at.x < left_strip || at.x > screen.x - counters_width))
       sign->opacity = Ramp(screen.y - at.y, top_hidden, top_shown);
     if (bottom && std::abs(at.x - screen.x / 2) < buttons_half_width)
@@ -67,7 +90,7 @@ void ClearOfTheBars::EachLateFrame() {
   }
 }
 
-void ClearOfTheBars::WhenDisabled() {
+void FadesSignsByBarsAndHero::WhenDisabled() {
   for (engine::WorldCanvas* sign : engine::WorldCanvas::AllLive()) sign->opacity = 1;
 }
 

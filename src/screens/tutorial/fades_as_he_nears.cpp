@@ -1,4 +1,4 @@
-#include "screens/tutorial/makes_way.h"
+#include "screens/tutorial/fades_as_he_nears.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 namespace game {
 
-void MakesWay::EachLateFrame() {
+void FadesAsHeNears::EachLateFrame() {
   const GameScene* scene = GameScene::Current();
   if (!scene) return;
   const float away = engine::Length(engine::Flat(scene->Player->Position() - place_->Position()));

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
-namespace content {
+namespace game {
 
 /// Keeps an element of the HUD over its object for as long as that is active. A sign in the world takes no pointer,
 /// so this is how one gets a button.
@@ -20,4 +20,4 @@ class ScreenPin : public engine::Component {
   engine::Ref<engine::Object> shown_;
 };
 
-}  // namespace content
+}  // namespace game
