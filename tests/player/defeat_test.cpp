@@ -73,6 +73,7 @@ TEST_F(Defeat, ALostWaveCountsNoMoreKillsAndCannotBeWonAfterwards) {
   }
   Step(2);
   EXPECT_FALSE(Menu().WaveCount->IsActive());
+  EXPECT_EQ(Game().SpawnMonsters.Value(), 0) << "the saved count of the wave";
   EXPECT_EQ(Game().Level.Value(), 1);
   EXPECT_TRUE(RunUntil([this] { return heard == "dead woken "; }, 6)) << heard;
   EXPECT_EQ(Game().Level.Value(), 1);
