@@ -4,6 +4,7 @@
 #include "core/helpers/debug_output.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
+#include "screens/battle/loss_notice.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/wave_count.h"
 #include "screens/hud/menu_ui.h"
@@ -25,6 +26,7 @@ void StartWaveButton::StartWave() {
   const MenuUI& menu = *MenuUI::Instance;
   menu.WaveCount->SetActive(true);
   menu.FixAllDoor->Hide();
+  if (menu.LossNotice->IsActive()) menu.LossNotice->Hide();
   SetActive(false);
   menu.StartBossButton->SetActive(false);
   Hand->SetActive(false);
