@@ -12,6 +12,7 @@
 #include "screens/battle/start_wave_button.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/travel/journey.h"
+#include "services/adverts/ads_helper.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace game {
@@ -24,6 +25,10 @@ constexpr engine::Vec3 kRestingScale{1.6F, 1.6F, 1};
 }  // namespace
 
 void StartBossButton::StartBoss() {
+  AdsHelper::Instance->AfterBreak(*this, [this] { Begin(); });
+}
+
+void StartBossButton::Begin() {
   GameScene* scene = GameScene::Current();
   if (!scene) return;
   scene->StartBoss();

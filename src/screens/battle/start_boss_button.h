@@ -27,11 +27,13 @@ class StartBossButton : public engine::Component {
   engine::Ref<engine::Text> name;
   engine::Ref<engine::Animator> animator;
 
+  /// Starts the fight, after the advert that waits for a break, if one does.
   void StartBoss();
   void SetIcon();
   void ButtonStatus(int level = 0);
 
  private:
+  void Begin();
   void WhenStarted() override;
   void WhenEnabled() override;
 

@@ -8,6 +8,7 @@
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/wave_count.h"
 #include "screens/hud/menu_ui.h"
+#include "screens/tutorial/quest_panels.h"
 #include "screens/rewards/offers.h"
 #include "services/adverts/ads_helper.h"
 
@@ -20,6 +21,10 @@ constexpr float kInterstitialDelay = 2;
 }  // namespace
 
 void StartWaveButton::StartWave() {
+  AdsHelper::Instance->AfterBreak(*this, [this] { Begin(); });
+}
+
+void StartWaveButton::Begin() {
   GameScene* scene = GameScene::Current();
   if (!scene) return;
   scene->StartWave();
@@ -46,6 +51,10 @@ void StartWaveButton::ShowWithHand() {
 void StartWaveButton::Offer() {
   SetActive(true);
   if (SLS::Data().Game.OpenTrain.Value()) MenuUI::Instance->StartBossButton->SetActive(true);
+}
+
+bool StartWaveButton::NeedsSecondHand() const {
+  return MenuUI::Instance->DinamitQuestPanel->IsActive() && !Hand->IsActive();
 }
 
 void StartWaveButton::WhenEnabled() {
