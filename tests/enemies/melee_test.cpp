@@ -43,6 +43,7 @@ TEST_F(Waves, ABlowMissesAHeroWhoHasSteppedAway) {
 
 TEST_F(Waves, AnEnemyDiesOnceAndFallsAwayFromHisKiller) {
   Open();
+  Level().IsStartWave = true;  // Whose kills count.
   const Ref<FarmMonster> enemy = Spawn({0, 0, 40}, WaveEnemy::kShambler, {.dynamite_chance = 0, .diamond_chance = 100});
   Step();
   const int cost = enemy->Cost;
