@@ -57,6 +57,10 @@ TEST_F(Waves, AnEnemyDiesOnceAndFallsAwayFromHisKiller) {
     EXPECT_GT(part->Position().z, 42);
     EXPECT_NEAR(part->Position().y, 0.8, 1);
   }
+  RunFor(0.2F);
+  for (const auto& part : enemy->Parts) {
+    EXPECT_FALSE(part->IsEnabled() || part->Sibling<Collider>()->IsEnabled()) << "his remains are in nobody's way";
+  }
   RunFor(4);
   EXPECT_FALSE(enemy);
   EXPECT_EQ(Game().Coins.Value(), cost);

@@ -84,6 +84,7 @@ void Hunter::Dead(Object* killer) {
   Agent->SetEnabled(false);
   if (player) player->EnemyCheck->Forget(*this);
   Collapse(killer);
+  CallLater(kLyingSeconds, [this] { LayToRest(); });
   Owner().Destroy(kCorpseSeconds);
 }
 
@@ -98,6 +99,14 @@ void Hunter::Ragdoll(const Object* killer) const {
     const Vec3 away = killer ? engine::Normalized(part->Position() - killer->Position()) : engine::kZero;
     Loosen(*part);
     part->AddForce(kRagdollForce * (away + engine::kUp));
+  }
+}
+
+void Hunter::LayToRest() const {
+  for (const auto& part : Parts) {
+    if (!part) continue;
+    part->SetEnabled(false);
+    if (auto* collider = part->Sibling<engine::Collider>()) collider->SetEnabled(false);
   }
 }
 
