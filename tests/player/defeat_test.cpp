@@ -85,7 +85,8 @@ TEST_F(Defeat, EveryWayOfLosingTheWaveSaysSoAndWhatFollows) {
   const std::vector<std::pair<std::string, std::function<bool()>>> refusals{
       {"no thanks", [this] { return RunFor(2.5F), Click(*Menu().loseUI->noThanksBtn); }},
       {"an advert closed early", [this] { return ClickButton(*Menu().loseUI, "revive") && CloseAdvert(); }},
-      {"an advert that fails", [this] { return Adverts().fails_to_display = true, ClickButton(*Menu().loseUI, "revive"); }},
+      {"an advert that fails",
+       [this] { return Adverts().fails_to_display = true, ClickButton(*Menu().loseUI, "revive"); }},
       {"no advert ready",
        [this] {
          Adverts().fails_to_load = true;

@@ -13,9 +13,9 @@ namespace game {
 namespace {
 
 using engine::Clock;
+using engine::kRight;
 using engine::Ref;
 using engine::Vec3;
-using engine::kRight;
 using support::LoopbackServer;
 using testing::ElementsAre;
 

@@ -8,8 +8,8 @@
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/wave_count.h"
 #include "screens/hud/menu_ui.h"
-#include "screens/tutorial/quest_panels.h"
 #include "screens/rewards/offers.h"
+#include "screens/tutorial/quest_panels.h"
 #include "services/adverts/ads_helper.h"
 
 namespace game {

@@ -87,7 +87,7 @@ class MenuUI : public engine::Component {
   engine::Ref<game::PointersUI> PointersUI;
   engine::Ref<UIForm> winUI;
   engine::Ref<LoseUI> loseUI;
-  engine::Ref<game::LossNotice> LossNotice;  // Says that a wave is lost, and what follows.
+  engine::Ref<game::LossNotice> LossNotice;
   engine::Ref<SlowMotionUI> DangerUI;  // The edges of the screen pulse red while the hero is near his fall.
 
   // Tutorials.

@@ -61,7 +61,8 @@ class SupplyGuide final : public engine::Component {
   TutorStep replaced_at_ = TutorStep::OpenFirstFance;
   engine::Ref<engine::Object> stand_in_;
   bool offers_fight_ = false;  // The hand on the wave button is this guide's.
-  engine::Ref<engine::Object> first_aid_;  // Where he is led to heal, while he is.
+  /// Where he is led to heal, while he is.
+  engine::Ref<engine::Object> first_aid_;
 };
 
 }  // namespace game

@@ -165,7 +165,8 @@ void AddFixOffer(Object& buttons, game::MenuUI& menu) {
 }
 
 void AddCollectButton(Object& buttons, game::MenuUI& menu) {
-  Object& offer = ShownWhile(buttons, [&menu] { return menu.GetAllMoney->IsWorthOffering(); }, kLootLies);
+  Object& offer = ShownWhile(
+      buttons, [&menu] { return menu.GetAllMoney->IsWorthOffering(); }, kLootLies);
   ui::Button& button = CaptionedButton(offer, "Collect", icons::Magnet(), OfferPlace(2), ui::kGreen);
   ui::PopIn(button.Owner());
   auto& collect = button.Owner().Add<game::GetAllMoney>();

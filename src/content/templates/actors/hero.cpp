@@ -191,7 +191,7 @@ PlayerBody& AddBody(Player& player) {
   auto& bar_shape = body.HpPanel->Owner().Children().front()->Require<engine::UiRect>();
   bar_shape.opacity = 0;
   body.HpPanel->Owner().Add<game::HealthSigns>(bar_shape,
-                                              game::HealthSigns::Colors{ui::kGreen, ui::kYellow, ui::kScarlet});
+                                               game::HealthSigns::Colors{ui::kGreen, ui::kYellow, ui::kScarlet});
   body.HealParticle = effects::Add(object, effects::Glitter(kLeaf, 1.6F), engine::kUp).Owner();
   body.HealParticle->SetActive(false);
   body.money = tokens::Payment(ResoursesType::Money);
