@@ -283,7 +283,7 @@ TEST_F(DefeatInTheMine, DecliningBringsHimUpAndTheElevatorRestsForFiveMinutes) {
   RunFor(3);
   ASSERT_EQ(GameSceneUnderground::Current(), nullptr);
   EXPECT_TRUE(Menu().LossNotice->IsActive());
-  EXPECT_THAT(Menu().LossNotice->next->text, testing::HasSubstr("farm"));
+  EXPECT_THAT(Menu().LossNotice->next->text, testing::HasSubstr("surface"));
   EXPECT_EQ(Body().CurHp, Body().Hp);
   EXPECT_EQ(Clock::Scale(), 1);
   EXPECT_FALSE(InBattle() || Menu().MineSpavnerUI->IsActive() || Menu().LiftUI->IsActive());

@@ -28,7 +28,7 @@ void LossNotice::HideInternal() {
 
 engine::Routine LossNotice::Follow(bool below) {
   if (below) {
-    next->text = "Back up to the farm to heal";
+    next->text = "Carried back up to the surface to heal";
     co_await engine::RealSeconds{kAfterTheMine};
     Hide();
     co_return;
