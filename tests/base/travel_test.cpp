@@ -19,6 +19,7 @@
 #include "screens/travel/go_panels.h"
 #include "screens/travel/train_panel.h"
 #include "screens/travel/vehicle_screens.h"
+#include "services/adverts/ads_helper.h"
 #include "support/game/bare_waves.h"
 
 namespace {
@@ -111,6 +112,26 @@ TEST_F(TravelTest, TrainCarriesThePartyThereAndBackAndARestartKeepsTheWorld) {
   EXPECT_EQ(Menu().FermerIcon->text->text, "0/3");
   quit_on_the_way(World::Second, 45);
   Ride(World::First);
+}
+
+TEST_F(TravelTest, AnAdvertThatWaitsTakesTheBreakOfGoAndTheTrainGoesOnceItIsClosed) {
+  PrepareSave([](GameData& game) {
+    ReadyTrain(game);
+    game.Level.Edit() = 10;
+  });
+  BootBare(AddLine);
+  RunFor(61);
+  Revisit(The<Train>(), 0);
+  game::AdsHelper::Instance->ShowInterstitial("train");
+  ASSERT_FALSE(Adverts().Showing()) << "he has only just walked there";
+  ASSERT_TRUE(Go(*Menu().TrainUI->MoveTrainUI));
+  EXPECT_TRUE(Adverts().Showing());
+  EXPECT_FALSE(The<Train>().move) << "nothing runs behind it";
+  ASSERT_TRUE(CloseAdvert());
+  Step(2);
+  EXPECT_TRUE(The<Train>().move);
+  EXPECT_FALSE(Menu().TrainUI->MoveTrainUI->IsActive());
+  EXPECT_TRUE(RunUntil([] { return Game().World.Value() == World::Second; }, 15));
 }
 
 TEST_F(TravelTest, ElevatorTakesItsPartsGoesDownAndRestsAfterTheLiftHasBroughtHimBack) {

@@ -32,6 +32,7 @@
 #include "screens/travel/go_panels.h"
 #include "screens/travel/journey.h"
 #include "screens/travel/vehicle_screens.h"
+#include "screens/tutorial/supply_guide.h"
 #include "screens/tutorial/tutor.h"
 
 namespace bot {
@@ -49,6 +50,16 @@ constexpr float kAtTheNest = 4.5F;
 constexpr double kSecondsBetweenWaves = 60;
 constexpr float kHealthToFightWith = 0.8F;
 constexpr float kWholeWorld = 280;
+constexpr int kFirstWaves = 10;
+
+/// Where the guide's way ends now, if it shows one.
+std::optional<engine::Vec3> GuideEnd() {
+  if (const auto target = game::HeroBody()->TutorTarget()) return target->Position();
+  for (const auto& guide : FindAll<game::SupplyGuide>()) {
+    if (guide->marker && guide->marker->IsActive()) return guide->marker->Position();
+  }
+  return std::nullopt;
+}
 
 bool HasPartToDeliver(int first, int last) {
   for (int part = first; part <= last; ++part) {
@@ -65,6 +76,8 @@ bool IsReached(Goal goal) {
   switch (goal) {
     case Goal::kTutorial:
       return Save().TutorStep.Value() >= static_cast<int>(TutorStep::FinishTutor);
+    case Goal::kTenWaves:
+      return Save().Level.Value() > kFirstWaves || Save().World.Value() == game::World::Second;
     case Goal::kTrain:
       return Save().World.Value() == game::World::Second;
     case Goal::kMine:
@@ -91,6 +104,8 @@ void Campaign::TakeTurn() {
     WorkTheMine();
   } else if (!IsReached(Goal::kTutorial)) {
     FollowTutorial();
+  } else if (session_.options.newcomer) {
+    Battle(Foe::kWave);
   } else if (!OpenBossBox()) {
     DeliverParts();
     TendTheBase();
@@ -154,7 +169,7 @@ void Campaign::FollowTutorial() {
     case TutorStep::FarmDinamitTrain:
     case TutorStep::FarmDinamitFourFireFance:
     case TutorStep::FarmDinamitFiveFireFance:
-      builder_.Repair();
+      if (!session_.options.newcomer) builder_.Repair();
       if (session_.options.upgrades) shopper_.BuyUpgrades();
       Battle(Foe::kWave);
       break;
@@ -270,6 +285,7 @@ void Campaign::Heal(float enough) {
 void Campaign::Battle(Foe foe) {
   const int wave = WaveNumber();
   if (foe == Foe::kWave && wave <= session_.options.stand_still) {
+    if (session_.options.newcomer) FollowTheWayToFirstAid();
     session_.Doing(fmt::format("stand still in wave {}", wave));
     pilot_.Wait(0.3F);
     if (session_.Push(*Menu().StartWaveButton, "FIGHT")) StandStill(wave);
@@ -309,6 +325,18 @@ void Campaign::Battle(Foe foe) {
   session_.Doing(
       fmt::format("rest after {:.0f} s with {:.0f}% health at worst", session_.GameSeconds() - start, 100 * lowest));
   pilot_.Wait(1.5F);
+}
+
+// As a newcomer does, only where the guide leads him.
+void Campaign::FollowTheWayToFirstAid() {
+  const game::GameScene& level = *game::RunningLevel();
+  const engine::Vec3 bed = level.PlayerHospitals[static_cast<int>(level.World)]->Stand->Position();
+  const std::optional<engine::Vec3> end = GuideEnd();
+  if (!end || engine::Distance(engine::Flat(*end), engine::Flat(bed)) > 1) return;
+  session_.Doing("follow the way to the first-aid tent");
+  pilot_.WalkTo(bed, 0.5F);
+  const game::PlayerBody& body = *game::HeroBody();
+  pilot_.WaitFor([&] { return body.CurHp >= body.Hp; }, 20);
 }
 
 void Campaign::StandInTheCrowd(int wave) {

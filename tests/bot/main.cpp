@@ -10,7 +10,7 @@
 namespace bot {
 namespace {
 
-constexpr std::array<const char*, 4> kGoalNames{"tutorial", "train", "mine", "end"};
+constexpr std::array<const char*, 5> kGoalNames{"tutorial", "ten-waves", "train", "mine", "end"};
 
 /// The last line of the output.
 struct Report {
@@ -72,7 +72,8 @@ int Run(const Options& options) {
   report.waves_lost = session.WavesLost();
   report.errors = static_cast<int>(errors.size());
   fmt::print("{}\n", engine::ToJson(report));
-  return report.reached == kGoalNames[static_cast<int>(options.until)] && errors.empty() ? 0 : 1;
+  const bool too_many_lost = options.most_lost >= 0 && report.waves_lost > options.most_lost;
+  return report.reached == kGoalNames[static_cast<int>(options.until)] && errors.empty() && !too_many_lost ? 0 : 1;
 }
 
 }  // namespace
@@ -92,6 +93,9 @@ int main(int argc, char** argv) try {
   app.add_flag("--stand", options.stand, "Once in every ten waves, stand in the crowd until he falls");
   app.add_option("--still-waves", options.stand_still,
                  "In so many first waves, stand where the fight starts, and print how his health went");
+  app.add_flag("--newcomer", options.newcomer,
+               "Do only what the guide shows, fight where FIGHT was pressed, and make nothing stronger");
+  app.add_option("--most-lost", options.most_lost, "Fail if more waves than this are lost");
   app.add_option("--restart-every", options.restart_every, "Quit and start again after so many seconds of game time");
   app.add_option("--monkey", options.monkey_minutes, "First play at random for so many minutes of game time");
   app.add_option("--shots", options.shots, "A folder for pictures of the run");
@@ -109,7 +113,9 @@ int main(int argc, char** argv) try {
     options.lose.emplace(static_cast<bot::Goal>(goal - bot::kGoalNames.begin()), loss.substr(colon + 1));
   }
   options.adverts = !no_adverts;
-  options.upgrades = !no_upgrades;
+  options.upgrades = !no_upgrades && !options.newcomer;
+  constexpr int kNewcomersWaves = 10;
+  if (options.newcomer) options.stand_still = std::max(options.stand_still, kNewcomersWaves);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   return bot::Run(options);
 } catch (const std::exception& error) {

@@ -16,7 +16,7 @@ class GameScene;
 
 namespace bot {
 
-enum class Goal { kTutorial, kTrain, kMine, kEnd };
+enum class Goal { kTutorial, kTenWaves, kTrain, kMine, kEnd };
 
 struct Options {
   std::filesystem::path data_dir;
@@ -26,6 +26,8 @@ struct Options {
   bool upgrades = true;     // Buys what makes the hero, his squad, his weapons and traps stronger.
   bool stand = false;       // Once in every ten waves, stands in the crowd until he falls.
   int stand_still = 0;      // In so many first waves, stands where he pressed the button, as a newcomer does.
+  bool newcomer = false;    // Does only what the guide shows, and never more than the tutorial asks.
+  int most_lost = -1;       // The run fails with more waves lost; -1 for any number.
   float restart_every = 0;  // Seconds of game time; 0 for never.
   std::multimap<Goal, std::string> lose;  // Members of the save whose values are lost once the goal is reached.
   float monkey_minutes = 0;

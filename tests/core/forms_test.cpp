@@ -67,13 +67,13 @@ TEST_F(Forms, TheVignettePulsesAndFadesOutBeforeItGoes) {
   const engine::Image& frame = *vignette.Frame;
   vignette.Show();
   RunFor(1.5F);
-  EXPECT_NEAR(frame.color.a, 0.3F, 0.02F);
+  EXPECT_NEAR(frame.color.a, 0.55F, 0.02F);
   RunFor(1);
-  EXPECT_NEAR(frame.color.a, 0.5F, 0.02F);
+  EXPECT_NEAR(frame.color.a, 0.9F, 0.02F);
   vignette.Hide();
   Step();
   EXPECT_TRUE(vignette.IsActive());
-  RunFor(0.4F);
+  RunFor(0.5F);
   EXPECT_FALSE(vignette.IsActive());
 }
 

@@ -42,6 +42,7 @@ TEST_F(EnemyKinds, ACarrierWalksPastTheHeroAndWrecksAGeneratorThatHeThenRepairs)
 TEST_F(EnemyKinds, ACarrierWithoutABuildingGoesOffAtTheBarrierAndHurtsWhoIsNear) {
   Open([](Object& root, GameScene&) { AddWallWithDoor(root, -25); });
   Disarm();
+  Level().IsStartWave = true;  // Whose kills count.
   PutHero({-21.5F, 0, 0});
   const FarmMonster& carrier = Spawn({-50, 0, 0}, WaveEnemy::kCarrier);
   PutHero({-15, 0, 0});

@@ -43,6 +43,7 @@ TEST_F(Waves, ABlowMissesAHeroWhoHasSteppedAway) {
 
 TEST_F(Waves, AnEnemyDiesOnceAndFallsAwayFromHisKiller) {
   Open();
+  Level().IsStartWave = true;  // Whose kills count.
   const Ref<FarmMonster> enemy = Spawn({0, 0, 40}, WaveEnemy::kShambler, {.dynamite_chance = 0, .diamond_chance = 100});
   Step();
   const int cost = enemy->Cost;
@@ -55,6 +56,10 @@ TEST_F(Waves, AnEnemyDiesOnceAndFallsAwayFromHisKiller) {
   for (const auto& part : enemy->Parts) {
     EXPECT_GT(part->Position().z, 42);
     EXPECT_NEAR(part->Position().y, 0.8, 1);
+  }
+  RunFor(0.2F);
+  for (const auto& part : enemy->Parts) {
+    EXPECT_FALSE(part->IsEnabled() || part->Sibling<Collider>()->IsEnabled()) << "his remains are in nobody's way";
   }
   RunFor(4);
   EXPECT_FALSE(enemy);

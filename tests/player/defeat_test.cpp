@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "screens/battle/lose_ui.h"
+#include "screens/battle/loss_notice.h"
 #include "screens/battle/wave_count.h"
 #include "screens/hud/hp_bar.h"
 #include "screens/travel/go_panels.h"
@@ -15,6 +16,7 @@
 #include "screens/travel/vehicle_screens.h"
 #include "support/game/arena.h"
 #include "support/game/built_world.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -73,9 +75,46 @@ TEST_F(Defeat, ALostWaveCountsNoMoreKillsAndCannotBeWonAfterwards) {
   }
   Step(2);
   EXPECT_FALSE(Menu().WaveCount->IsActive());
+  EXPECT_EQ(Game().SpawnMonsters.Value(), 0) << "the saved count of the wave";
   EXPECT_EQ(Game().Level.Value(), 1);
   EXPECT_TRUE(RunUntil([this] { return heard == "dead woken "; }, 6)) << heard;
   EXPECT_EQ(Game().Level.Value(), 1);
+}
+
+TEST_F(Defeat, EveryWayOfLosingTheWaveSaysSoAndWhatFollows) {
+  const std::vector<std::pair<std::string, std::function<bool()>>> refusals{
+      {"no thanks", [this] { return RunFor(2.5F), Click(*Menu().loseUI->noThanksBtn); }},
+      {"an advert closed early", [this] { return ClickButton(*Menu().loseUI, "revive") && CloseAdvert(); }},
+      {"an advert that fails",
+       [this] { return Adverts().fails_to_display = true, ClickButton(*Menu().loseUI, "revive"); }},
+      {"no advert ready",
+       [this] {
+         Adverts().fails_to_load = true;
+         Adverts().Expire();
+         return ClickButton(*Menu().loseUI, "revive");
+       }},
+  };
+  for (const auto& [way, refuse] : refusals) {
+    SCOPED_TRACE(way);
+    if (!Menu().loseUI->IsActive()) {
+      Rearm();
+      Disarm();
+      StartWave();
+      ASSERT_TRUE(RunUntil([] { return Menu().loseUI->IsActive(); }, 60));
+    }
+    ASSERT_TRUE(refuse());
+    Step(2);
+    const LossNotice& notice = *Menu().LossNotice;
+    ASSERT_TRUE(notice.IsActive());
+    EXPECT_THAT(notice.next->text, testing::HasSubstr("first-aid"));
+    ASSERT_TRUE(RunUntil([] { return !Body().IsDead; }, 8));
+    Step(5);
+    EXPECT_THAT(notice.next->text, testing::HasSubstr("FIGHT"));
+    EXPECT_TRUE(IsReachable(Menu().StartWaveButton->Owner()));
+    EXPECT_TRUE(RunUntil([&notice] { return !notice.IsActive(); }, 6)) << "it goes by itself";
+    Adverts().fails_to_display = Adverts().fails_to_load = false;
+    RunFor(1);
+  }
 }
 
 TEST_F(Defeat, AnAdvertRevivesHimAndTheWaveGoesOn) {
@@ -154,36 +193,70 @@ TEST_F(Defeat, SoIsOneThatFailsToShowAndHeLiesWhereHeFell) {
 
 using HeroHealth = Arena;
 
-TEST_F(HeroHealth, HisBarIsInSightWhileHeIsHurtOrAnEnemyIsNearAndTheScreenWarnsNearHisFall) {
+/// How much redder than green the picture is along its edges, at the least red of their middles.
+float RedAtTheEdge(const Bitmap& picture) {
+  const int right = picture.Width() - 3;
+  const int bottom = picture.Height() - 3;
+  float least = 1;
+  for (const auto& [x, y] : {std::pair(2, bottom / 2), {right, bottom / 2}, {right / 2, 2}, {right / 2, bottom}}) {
+    const Color edge = picture.At(x, y);
+    least = std::min(least, edge.r - edge.g);
+  }
+  return least;
+}
+
+TEST_F(HeroHealth, HisBarIsInSightWhileHeIsHurtOrAnEnemyCouldReachHimAndItAndTheScreenWarnNearHisFall) {
   Open();
   Disarm();
   const UiRect& bar = Body().HpPanel->Owner().Children().front()->Require<UiRect>();
+  const Color& fill = Body().HpPanel->fill->color;
   const Vec3 hero = Flat(Hero().Position());
   RunFor(1);
   EXPECT_EQ(bar.opacity, 0) << "at full health with nobody about, it covers nothing";
+  const Color healthy = fill;
 
-  FarmMonster& far = SpawnDummy(hero + kRight * 30.0F);
+  // A walker that far needs more than the warning's seconds, a sprinter less.
+  FarmMonster& walker = SpawnDummy(hero + kRight * 30.0F);
   RunFor(1);
   EXPECT_EQ(bar.opacity, 0);
-  far.Owner().SetPosition(hero + kRight * 12.0F);
+  walker.Owner().SetPosition(hero + kRight * 12.0F);
   RunFor(0.5F);
   EXPECT_EQ(bar.opacity, 1) << "an enemy near him, though he is unhurt";
-  EXPECT_EQ(Body().CurHp, Body().Hp);
-
-  far.Owner().Destroy();
+  walker.Owner().Destroy();
   RunFor(1);
   EXPECT_EQ(bar.opacity, 0);
+  FarmMonster& sprinter = SpawnDummy(hero + kRight * 30.0F, WaveEnemy::kSprinter);
+  RunFor(0.5F);
+  EXPECT_EQ(bar.opacity, 1) << "a fast one, before it has hit him";
+  EXPECT_EQ(Body().CurHp, Body().Hp);
+  sprinter.Owner().Destroy();
+  RunFor(1);
+
   Body().SetDamag(1);
   RunFor(0.5F);
   EXPECT_EQ(bar.opacity, 1);
   EXPECT_FALSE(Menu().DangerUI->IsActive());
+  EXPECT_EQ(fill, healthy);
+  const float calm_edge = RedAtTheEdge(support::Picture());
 
-  Body().SetDamag(static_cast<int>(Body().Hp * 0.7F));
+  Body().SetDamag(static_cast<int>(Body().Hp * 0.4F));
+  RunFor(0.5F);
+  EXPECT_GT(fill.r, healthy.r + 0.3F) << "half way down, his bar has turned from green";
+  EXPECT_FALSE(Menu().DangerUI->IsActive());
+
+  Body().SetDamag(static_cast<int>(Body().Hp * 0.3F));
   RunFor(0.5F);
   EXPECT_TRUE(Menu().DangerUI->IsActive()) << "near his fall, the screen's edges warn too";
+  EXPECT_GT(fill.r, fill.g * 1.5F) << "and his bar is red";
+  const Bitmap warned = support::Picture();
+  EXPECT_GT(RedAtTheEdge(warned), calm_edge + 0.25F) << "the edge is seen red";
+  const Color middle = warned.At(warned.Width() / 2, warned.Height() * 3 / 5);
+  EXPECT_LT(middle.r - middle.g, calm_edge + 0.1F) << "and he is not hidden by it";
+
   Body().StartHeal(Body().Hp);
   RunFor(2);
   EXPECT_FALSE(Menu().DangerUI->IsActive());
+  EXPECT_EQ(fill, healthy);
 }
 
 /// The hero has fallen in the real mine.
@@ -209,6 +282,8 @@ TEST_F(DefeatInTheMine, DecliningBringsHimUpAndTheElevatorRestsForFiveMinutes) {
   ASSERT_TRUE(Click(*Menu().loseUI->noThanksBtn));
   RunFor(3);
   ASSERT_EQ(GameSceneUnderground::Current(), nullptr);
+  EXPECT_TRUE(Menu().LossNotice->IsActive());
+  EXPECT_THAT(Menu().LossNotice->next->text, testing::HasSubstr("surface"));
   EXPECT_EQ(Body().CurHp, Body().Hp);
   EXPECT_EQ(Clock::Scale(), 1);
   EXPECT_FALSE(InBattle() || Menu().MineSpavnerUI->IsActive() || Menu().LiftUI->IsActive());

@@ -74,6 +74,19 @@ TEST_F(Offers, FixingAndCollectingHappenOnlyForAWatchedAdvert) {
   }
 }
 
+// A won wave calls all its loot to him, so an offer in the wave would be gone as soon as it was won.
+TEST_F(Offers, CollectingIsOfferedForLootThatLiesOutsideAWave) {
+  Menu().GetAllMoney->PickUp.Add([] {});  // As loot that lies about.
+  GameC::Instance->OnBattle = true;
+  RunFor(6);
+  EXPECT_FALSE(IsReachable(Menu().GetAllMoney->Owner()));
+  GameC::Instance->OnBattle = false;
+  RunFor(2.5F);
+  EXPECT_FALSE(IsReachable(Menu().GetAllMoney->Owner())) << "loot that he is about to walk over is not worth it";
+  RunFor(1);
+  EXPECT_TRUE(IsReachable(Menu().GetAllMoney->Owner()));
+}
+
 }  // namespace
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "base/buildings/building.h"
+#include "base/buildings/player_hospital.h"
 #include "base/buildings/set_resourses.h"
 #include "base/doors/door.h"
 #include "base/food/food_farm.h"
@@ -96,6 +97,36 @@ TEST_F(Tutorial, WhileBoardsAreCountedTheWayLeadsToAStandingTreeAndThenToTheSawm
   Step();
   EXPECT_EQ(Current(), BuildCornFarm);
   EXPECT_FALSE(supply.line->IsActive());
+}
+
+TEST_F(Tutorial, BetweenFightsABadlyHurtHeroIsLedToTheFirstAidTentUntilHeIsWhole) {
+  const auto led_to = [] { return Hero().Model->TutorTarget().Get(); };
+  for (const TutorStep step : {BuildWeaponShop, FinishTutor}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    BootAt(step);
+    const auto& supply = *engine::Scenes::FindAll<SupplyGuide>().at(0);
+    const engine::Object* bed = Level().PlayerHospitals.front()->Stand.Get();
+    const auto way_ends = [&]() -> const engine::Object* {
+      if (led_to()) return led_to();
+      return supply.line->IsActive() && supply.marker->Position() == bed->Position() ? bed : nullptr;
+    };
+    const engine::Object* before = led_to();
+    PlayerBody& body = *Hero().Model;
+    GameC::Instance->OnBattle = true;
+    body.CurHp = body.Hp * 0.4F;
+    RunFor(1);
+    EXPECT_NE(way_ends(), bed) << "not in a fight";
+    GameC::Instance->OnBattle = false;
+    RunFor(1);
+    EXPECT_EQ(way_ends(), bed);
+    body.CurHp = body.Hp * 0.8F;
+    RunFor(1);
+    EXPECT_EQ(way_ends(), bed) << "until he is whole";
+    body.CurHp = body.Hp;
+    RunFor(1);
+    EXPECT_EQ(led_to(), before);
+    EXPECT_NE(way_ends(), bed);
+  }
 }
 
 TEST_F(Tutorial, AStepWhoseDeedIsInTheSaveCompletesAtLoad) {

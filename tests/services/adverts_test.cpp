@@ -1,3 +1,4 @@
+#include "content/templates/actors/enemies.h"
 #include "enemies/kinds/farm_monster.h"
 #include "engine/platform/device.h"
 #include "engine/scene/clock.h"
@@ -12,6 +13,9 @@ namespace game {
 namespace {
 
 using engine::Clock;
+using engine::kRight;
+using engine::Ref;
+using engine::Vec3;
 using support::LoopbackServer;
 using testing::ElementsAre;
 
@@ -138,6 +142,40 @@ TEST_F(Advertising, AnInterstitialWaitsForFiveStillSecondsAfterAFingerLiftsOrIts
   EXPECT_FALSE(showing());
 }
 
+TEST_F(Advertising, AnInterstitialWaitsWhileHeIsOnTheMoveOrNearAnEnemyThoughNoFingerIsDown) {
+  BootBare();
+  Game().Level.Set(10);
+  const auto showing = [] { return Adverts().Showing().has_value(); };
+  Ref<FarmMonster> enemy;
+  const std::vector<std::pair<std::string, std::function<void()>>> unrests{
+      {"carried along", [] { Hero().Owner().SetPosition(Hero().Position() + Vec3(0, 0, 0.1F)); }},
+      {"an enemy beside him",
+       [&enemy] {
+         const Vec3 beside = Hero().Position() + kRight * 6.0F;
+         if (!enemy) enemy = &content::WaveEnemyTemplate(content::WaveEnemy::kShambler).Spawn(beside);
+         enemy->Owner().SetPosition(beside);
+       }},
+  };
+  for (const auto& [unrest, go_on] : unrests) {
+    SCOPED_TRACE(unrest);
+    RunFor(61);
+    go_on();
+    Step();
+    EXPECT_FALSE(ShowsInterstitial());
+    for (int frame = 0; frame < 120; ++frame) {
+      go_on();
+      Step();
+    }
+    EXPECT_FALSE(showing());
+    if (enemy) enemy->Owner().Destroy();
+    RunFor(4.5F);
+    EXPECT_FALSE(showing()) << "it has only just ended";
+    RunFor(1);
+    ASSERT_TRUE(showing());
+    ASSERT_TRUE(CloseAdvert());
+  }
+}
+
 TEST_F(Advertising, TheProbeTakesOnlyA200ForAConnection) {
   BootBare();
   for (const auto& [status, connected] : {std::pair("200 OK", true), {"500 Oops", false}, {"", false}}) {
@@ -195,6 +233,25 @@ TEST_F(AdvertInAWave, NothingOfTheGameMovesBehindAnAdvertAndItsTimeIsTheTimeSeen
   EXPECT_TRUE(earned);
   RunFor(0.5F);
   EXPECT_GT(Take().game_time, before.game_time);
+}
+
+TEST_F(AdvertInAWave, ATapOnFightTakesTheAdvertThatWaitsAndTheWaveStartsOnceItIsClosed) {
+  Open([](engine::Object&, GameScene&) { Game().NoAds.Set(false); });
+  Game().Level.Set(10);
+  RunFor(61);
+  const engine::Vec2 middle = engine::Screen::Size() * 0.5F;
+  Tap(middle);
+  AdsHelper::Instance->ShowInterstitial("win");
+  RunFor(1);
+  ASSERT_FALSE(Adverts().Showing()) << "the finger has only just lifted";
+  ASSERT_TRUE(Click(*Menu().StartWaveButton));
+  EXPECT_TRUE(Adverts().Showing());
+  EXPECT_FALSE(InBattle()) << "nothing runs behind it";
+  ASSERT_TRUE(CloseAdvert());
+  Step(2);
+  EXPECT_TRUE(InBattle());
+  EXPECT_TRUE(Level().IsStartWave);
+  EXPECT_FALSE(Menu().StartWaveButton->IsActive());
 }
 
 }  // namespace

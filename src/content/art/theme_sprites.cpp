@@ -78,15 +78,23 @@ Sprite Rays() {
   return sprite;
 }
 
+// Sliced, so that it lies along every edge of whatever screen it fills and leaves the middle clear.
 Sprite Vignette() {
-  static const Sprite sprite(128, 128, [](engine::Bitmap& bitmap) {
-    for (int y = 0; y < bitmap.Height(); ++y) {
-      for (int x = 0; x < bitmap.Width(); ++x) {
-        const Vec2 out = glm::abs((Vec2(x, y) + 0.5F) / bitmap.Size() * 2.0F - 1.0F);
-        bitmap.At(x, y).a = glm::smoothstep(0.55F, 1.0F, std::max(out.x, out.y));
-      }
-    }
-  });
+  constexpr int kSide = 512;
+  constexpr float kGlow = 220;
+  static const Sprite sprite(
+      kSide, kSide,
+      [](engine::Bitmap& bitmap) {
+        for (int y = 0; y < bitmap.Height(); ++y) {
+          for (int x = 0; x < bitmap.Width(); ++x) {
+            const Vec2 at = Vec2(x, y) + 0.5F;
+            const Vec2 edge = glm::min(at, bitmap.Size() - at);
+            const float nearest = std::min(edge.x, edge.y);
+            bitmap.At(x, y).a = 1 - glm::smoothstep(0.0F, kGlow, nearest);
+          }
+        }
+      },
+      kGlow);
   return sprite;
 }
 

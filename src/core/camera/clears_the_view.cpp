@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/helpers/showing.h"
 #include "core/level/game_scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_view.h"
@@ -67,8 +68,7 @@ void ClearsTheView::EachLateFrame() {
       hides = hides || Crosses(eye, hero, min_, max_);
     }
   }
-  const float step = engine::Clock::RealDelta() / kFadeSeconds;
-  alpha_ = hides ? std::max(kSeenThrough, alpha_ - step) : std::min(1.0F, alpha_ + step);
+  alpha_ = FadeStep(alpha_, !hides, kFadeSeconds, kSeenThrough);
   for (const engine::Ref<engine::MeshView>& view : views_) {
     if (view) view->tint.a = alpha_;
   }

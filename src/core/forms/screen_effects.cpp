@@ -9,8 +9,8 @@ using engine::Clock;
 
 namespace {
 
-constexpr float kFaintAlpha = 0.3F;
-constexpr float kStrongAlpha = 0.5F;
+constexpr float kFaintAlpha = 0.55F;
+constexpr float kStrongAlpha = 0.9F;
 constexpr float kFadeRate = 2;
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "core/helpers/showing.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/particles.h"
+#include "engine/scene/clock.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -25,6 +27,11 @@ void Toggle(const Ref<T>& source, bool playing) {
 }
 
 }  // namespace
+
+float FadeStep(float alpha, bool shown, float seconds, float lowest) {
+  const float step = engine::Clock::RealDelta() / seconds;
+  return shown ? std::min(1.0F, alpha + step) : std::max(lowest, alpha - step);
+}
 
 void ShowFirst(const std::vector<Ref<Object>>& objects, int count) {
   for (int i = 0; i < count && i < std::ssize(objects); ++i) SetShown(objects[i], true);

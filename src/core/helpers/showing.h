@@ -34,6 +34,10 @@ void ShowNumber(const engine::Ref<engine::Text>& label, int number);
 /// Sets the integer parameter "state".
 void ShowState(const engine::Ref<engine::Animator>& animator, int state);
 
+/// One frame's step of a fade that takes `seconds` of real time, from `alpha` toward 1 while shown and toward
+/// `lowest` otherwise.
+float FadeStep(float alpha, bool shown, float seconds, float lowest = 0);
+
 void SetPlaying(const engine::Ref<engine::Particles>& particles, bool playing);
 void SetPlaying(const engine::Ref<engine::ClipPlayer>& clip, bool playing);
 

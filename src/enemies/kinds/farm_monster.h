@@ -29,6 +29,9 @@ class Trap;
 /// Any enemy, as those who hurt it see it. Its own object carries the collider on the layer "Enemy".
 class FarmMonster : public engine::Component {
  public:
+  /// How long a fallen one's remains tumble before they go still, a little before they are removed.
+  static constexpr float kLyingSeconds = 1.65F;
+
   /// Values of the animator's "state". A boss's skills and a nest's ruin reuse them.
   enum Motion { kIdle, kRunning, kAttacking, kDying, kCollapsing };
 

@@ -89,6 +89,8 @@ class Hunter : public FarmMonster {
   void Ragdoll(const engine::Object* killer) const;
   static void MakeSolid(engine::Object& part);
   static void Loosen(engine::Body& part);
+  /// His remains no longer tumble nor stand in anyone's way.
+  void LayToRest() const;
   void DropCoin() const;
 
   bool HasLiveTarget() const;

@@ -4,6 +4,7 @@
 #include "base/pickups/pick_ups.h"
 #include "core/audio/sound_collection.h"
 #include "core/helpers/showing.h"
+#include "core/level/game_scene.h"
 #include "core/level/layers.h"
 #include "core/save/sls.h"
 #include "enemies/traps/trap.h"
@@ -77,10 +78,13 @@ Routine Hunter::Afflict(float time, int damag, Ref<Object> killer, bool freezes)
 void Hunter::Dead(Object* killer) {
   if (Trap) Trap->RemovMonster(*this);
   IsDestroy = true;
-  if (habits_.counts_for_wave) SLS::Data().Game.SpawnMonsters.Add(1);
+  // What falls once a wave is lost or over counts for no wave: the counter is saved, and the next wave reads it.
+  const GameScene* level = GameScene::Current();
+  if (habits_.counts_for_wave && level && level->IsStartWave) SLS::Data().Game.SpawnMonsters.Add(1);
   Agent->SetEnabled(false);
   if (player) player->EnemyCheck->Forget(*this);
   Collapse(killer);
+  CallLater(kLyingSeconds, [this] { LayToRest(); });
   Owner().Destroy(kCorpseSeconds);
 }
 
@@ -95,6 +99,14 @@ void Hunter::Ragdoll(const Object* killer) const {
     const Vec3 away = killer ? engine::Normalized(part->Position() - killer->Position()) : engine::kZero;
     Loosen(*part);
     part->AddForce(kRagdollForce * (away + engine::kUp));
+  }
+}
+
+void Hunter::LayToRest() const {
+  for (const auto& part : Parts) {
+    if (!part) continue;
+    part->SetEnabled(false);
+    if (auto* collider = part->Sibling<engine::Collider>()) collider->SetEnabled(false);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "player/hero/enemy_check.h"
 #include "player/upgrade_math.h"
 #include "screens/battle/lose_ui.h"
+#include "screens/battle/loss_notice.h"
 #include "screens/battle/wave_count.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/travel/mine_spavner_ui.h"
@@ -124,6 +125,7 @@ void PlayerBody::NoThanks() {
     Fall();
     StartRoutine(MoveToHospital());
   }
+  Menu().LossNotice->Tell();
   ShowJoystick();
 }
 

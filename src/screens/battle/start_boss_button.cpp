@@ -18,6 +18,7 @@
 #include "screens/battle/start_wave_button.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/travel/journey.h"
+#include "services/adverts/ads_helper.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace game {
@@ -32,6 +33,10 @@ constexpr float kShakeSeconds = 0.4F;
 }  // namespace
 
 void StartBossButton::StartBoss() {
+  AdsHelper::Instance->AfterBreak(*this, [this] { Begin(); });
+}
+
+void StartBossButton::Begin() {
   GameScene* scene = GameScene::Current();
   if (!scene) return;
   scene->StartBoss();

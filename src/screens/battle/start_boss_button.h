@@ -27,6 +27,7 @@ class StartBossButton : public engine::Component {
   engine::Ref<engine::Text> name;
   engine::Ref<engine::Animator> animator;
 
+  /// Starts the fight, after the advert that waits for a break, if one does.
   void StartBoss();
   /// The answer to a tap while it is locked: how many waves are still to be won, for a moment.
   void SayWhatOpensIt();
@@ -34,6 +35,7 @@ class StartBossButton : public engine::Component {
   void ButtonStatus(int level = 0);
 
  private:
+  void Begin();
   void WhenStarted() override;
   void WhenEnabled() override;
 

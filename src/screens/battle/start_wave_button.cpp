@@ -4,10 +4,12 @@
 #include "core/helpers/debug_output.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
+#include "screens/battle/loss_notice.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/wave_count.h"
 #include "screens/hud/menu_ui.h"
 #include "screens/rewards/offers.h"
+#include "screens/tutorial/quest_panels.h"
 #include "services/adverts/ads_helper.h"
 
 namespace game {
@@ -19,12 +21,17 @@ constexpr float kInterstitialDelay = 2;
 }  // namespace
 
 void StartWaveButton::StartWave() {
+  AdsHelper::Instance->AfterBreak(*this, [this] { Begin(); });
+}
+
+void StartWaveButton::Begin() {
   GameScene* scene = GameScene::Current();
   if (!scene) return;
   scene->StartWave();
   const MenuUI& menu = *MenuUI::Instance;
   menu.WaveCount->SetActive(true);
   menu.FixAllDoor->Hide();
+  if (menu.LossNotice->IsActive()) menu.LossNotice->Hide();
   SetActive(false);
   menu.StartBossButton->SetActive(false);
   Hand->SetActive(false);
@@ -44,6 +51,10 @@ void StartWaveButton::ShowWithHand() {
 void StartWaveButton::Offer() {
   SetActive(true);
   if (SLS::Data().Game.OpenTrain.Value()) MenuUI::Instance->StartBossButton->SetActive(true);
+}
+
+bool StartWaveButton::NeedsSecondHand() const {
+  return MenuUI::Instance->DinamitQuestPanel->IsActive() && !Hand->IsActive();
 }
 
 void StartWaveButton::WhenEnabled() {

@@ -1,5 +1,8 @@
 #include "screens/hud/get_all_money.h"
 
+#include "core/book/tutorial_item.h"
+#include "core/game/game_c.h"
+#include "screens/hud/menu_ui.h"
 #include "screens/tutorial/tutor.h"
 #include "services/adverts/ads_helper.h"
 
@@ -30,6 +33,12 @@ void GetAllMoney::GetMoney() {
   AdsHelper::Instance->OfferRewarded("rew_pickUp", *this, [this](bool earned) {
     if (earned) Collect();
   });
+}
+
+bool GetAllMoney::IsWorthOffering() const {
+  const MenuUI& menu = *MenuUI::Instance;
+  const bool second_hand = Hand->IsActiveSelf() && menu.TutorialHint->IsActive();
+  return PickUp.HasListeners() && !InBattle() && !second_hand && !Tutor::IsAt(TutorStep::OpenFirstFance);
 }
 
 // An offer that was not taken while it was free must not go on looking free.

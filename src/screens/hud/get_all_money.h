@@ -17,6 +17,10 @@ class GetAllMoney : public engine::Component {
   void Init();
   void GetMoney();
 
+  /// Whether loot lies about that a tap would be worth: not in a wave, whose win gathers it all anyway, nor while
+  /// the tutorial shows another hand or opens the first gate.
+  bool IsWorthOffering() const;
+
  private:
   void EachFrame() override;
   void Collect();

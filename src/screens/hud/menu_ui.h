@@ -31,6 +31,7 @@ class InventoryShowButton;
 class LevelUI;
 class LiftUI;
 class LoseUI;
+class LossNotice;
 class MineSpavnerUI;
 class PointersUI;
 class ProgressEnergy;
@@ -86,6 +87,7 @@ class MenuUI : public engine::Component {
   engine::Ref<game::PointersUI> PointersUI;
   engine::Ref<UIForm> winUI;
   engine::Ref<LoseUI> loseUI;
+  engine::Ref<game::LossNotice> LossNotice;
   engine::Ref<SlowMotionUI> DangerUI;  // The edges of the screen pulse red while the hero is near his fall.
 
   // Tutorials.

@@ -4,21 +4,27 @@
 #include "base/travel/trolley.h"
 #include "core/game/game_c.h"
 #include "core/level/game_scene.h"
+#include "services/adverts/ads_helper.h"
 
 namespace game {
 
+// Each goes after the advert that waits for a break, if one does; the panel goes at once.
 void MoveTrainUI::Move() {
-  GameC::Instance->GameScene->Train->Move();
   Hide();
+  AdsHelper::Instance->AfterBreak(*this, [] {
+    if (GameScene* level = GameScene::Current()) level->Train->Move();
+  });
 }
 
 void MoveToMine::Move() {
-  if (GameScene::Current()) {
-    GameC::Instance->MoveToMine();
-  } else {
-    GameC::Instance->MoveToLevel();
-  }
   Hide();
+  AdsHelper::Instance->AfterBreak(*this, [] {
+    if (GameScene::Current()) {
+      GameC::Instance->MoveToMine();
+    } else {
+      GameC::Instance->MoveToLevel();
+    }
+  });
 }
 
 void LiftUI::MoveToLevel() {

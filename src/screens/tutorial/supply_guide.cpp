@@ -1,5 +1,6 @@
 #include "screens/tutorial/supply_guide.h"
 
+#include "base/buildings/player_hospital.h"
 #include "base/food/food_farm.h"
 #include "base/wood/car_gear.h"
 #include "base/wood/saw_mill.h"
@@ -41,6 +42,9 @@ constexpr float kHop = 5;
 /// Nearer than this he is there, and the way is not drawn.
 constexpr float kNear = 2;
 
+/// Below this share of his health, the way leads to the first-aid tent between fights.
+constexpr float kHurtShare = 0.6F;
+
 const PlayerBody& Body() { return *Hero()->Model; }
 
 bool HasSomething(const ResoursObject& node) {
@@ -80,12 +84,14 @@ void SupplyGuide::WhenStarted() {
 }
 
 void SupplyGuide::EachFrame() {
+  WatchHealth();
   if (const Tutor* tutor = Tutor::Current()) Redirect(*tutor);
   ShowSource();
   OfferFight();
 }
 
 Object* SupplyGuide::InPlaceOf(Object& target, const Tutor& tutor) const {
+  if (Object* aid = FirstAid()) return aid;
   if (const auto* node = target.Get<ResoursObject>()) {
     if (HasSomething(*node)) return &target;
     return StandIn(dynamic_cast<const Tree*>(node) ? trees_ : wrecks_);
@@ -126,6 +132,7 @@ void SupplyGuide::Redirect(const Tutor& tutor) {
 }
 
 Object* SupplyGuide::Source() const {
+  if (Object* aid = FirstAid()) return aid;
   const MenuUI& menu = Menu();
   if (menu.GearQuestPanel->Shortfall() > 0) return NearestInReach(wrecks_);
   if (menu.WoodQuestPanel->Shortfall() > 0) return NearestInReach(trees_);
@@ -138,7 +145,7 @@ void SupplyGuide::ShowSource() {
   // A tutorial target that was taken away for want of anything to give still counts as guidance.
   const bool busy = Body().TutorTarget() || replaced_ || Body().MinedNode() || GameC::Instance->OnBattle;
   idle_seconds_ = busy ? 0 : idle_seconds_ + engine::Clock::Delta();
-  const Object* source = idle_seconds_ > kPatience ? Source() : nullptr;
+  const Object* source = idle_seconds_ > kPatience || (!busy && FirstAid()) ? Source() : nullptr;
   const bool shown = source && engine::Distance(Body().Position(), source->Position()) > kNear;
   marker->SetActive(shown);
   line->SetActive(shown);
@@ -160,6 +167,20 @@ void SupplyGuide::OfferFight() {
 }
 
 Object* SupplyGuide::Sawmill() const { return RunningLevel()->Tutor->TargetOf(MoveToSawmill); }
+
+// He is healed standing where he wakes after a fall. Once led there, he is led there until he is whole.
+void SupplyGuide::WatchHealth() {
+  const PlayerBody& body = Body();
+  const GameScene& level = *RunningLevel();
+  const auto world = static_cast<std::size_t>(level.World);
+  const bool hurt = body.CurHp < (first_aid_ ? body.Hp : kHurtShare * body.Hp);
+  const bool has_tent = world < level.PlayerHospitals.size() && level.PlayerHospitals[world];
+  first_aid_ = hurt && has_tent && !GameC::Instance->OnBattle && !body.IsDead
+                   ? level.PlayerHospitals[world]->Stand.Get()
+                   : nullptr;
+}
+
+Object* SupplyGuide::FirstAid() const { return first_aid_.Get(); }
 
 Object* SupplyGuide::Food() const {
   const Vec3 hero = Body().Position();

@@ -25,6 +25,8 @@ class Tutor;
 ///   can be had: the nearest full wreck or standing tree, or the sawmill once there is wood enough. It keeps quiet
 ///   while the hero works or fights.
 /// - Dynamite comes from fights alone, so while it is counted the wave button is offered with its hand.
+/// - Between fights, while he is badly hurt, the way leads to the first-aid tent before anywhere else, and back to
+///   where it led once he is healed.
 class SupplyGuide final : public engine::Component {
  public:
   engine::Ref<engine::Object> marker;
@@ -47,6 +49,8 @@ class SupplyGuide final : public engine::Component {
 
   engine::Object* Sawmill() const;
   engine::Object* Food() const;
+  engine::Object* FirstAid() const;
+  void WatchHealth();
 
   Nodes trees_;
   Nodes wrecks_;
@@ -57,6 +61,8 @@ class SupplyGuide final : public engine::Component {
   TutorStep replaced_at_ = TutorStep::OpenFirstFance;
   engine::Ref<engine::Object> stand_in_;
   bool offers_fight_ = false;  // The hand on the wave button is this guide's.
+  /// Where he is led to heal, while he is.
+  engine::Ref<engine::Object> first_aid_;
 };
 
 }  // namespace game

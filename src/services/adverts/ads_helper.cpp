@@ -8,6 +8,7 @@
 #include "engine/platform/pointer.h"
 #include "engine/scene/clock.h"
 #include "player/hero/player.h"
+#include "player/targeting.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/services.h"
 
@@ -23,9 +24,13 @@ constexpr float kIntervalAfterAdvert = 60;
 constexpr float kStartDelay = 2;
 constexpr int kProbeSeconds = 5;
 
-/// An interstitial waits for this long a calm after the last touch, and gives up after this long a wait.
+/// An interstitial waits for this long a calm, and gives up after this long a wait.
 constexpr double kCalmSeconds = 5;
 constexpr double kBreakSeconds = 10;
+/// Farther than this in a frame, he is on the move, whatever moves him.
+constexpr float kStillDistance = 0.02F;
+/// An enemy this near means a fight.
+constexpr float kFightRange = 15;
 constexpr engine::Color kBannerBackground{0.5F, 0.5F, 0.5F, 1};
 
 struct Report {
@@ -80,8 +85,11 @@ void AdsHelper::ShowInterstitial(std::string placement) {
     placeWhenCalm->placement = place;
     return;
   }
-  RestCD();
+  ShowsNow();
+}
 
+bool AdsHelper::ShowsNow() {
+  RestCD();
   const bool ready = mediation->IsReady(AdFormat::Interstitial);
   std::vector<Report> reports{Availability(AdFormat::Interstitial, place, ready)};
   if (ready) {
@@ -93,6 +101,27 @@ void AdsHelper::ShowInterstitial(std::string placement) {
   }
   SendAfterProbe(*this, std::move(reports));
   Log::Info("AdsHelper.ShowInterstitial, result = {}", ready ? "True" : "False");
+  return ready;
+}
+
+void AdsHelper::AfterBreak(engine::Component& asker, std::function<void()> action) {
+  const auto act = [asker = engine::Ref<engine::Component>(asker), action = std::move(action)] {
+    if (asker) action();
+  };
+  const std::optional<Deferred> waiting = std::exchange(placeWhenCalm, std::nullopt);
+  // The tap was the break that it waited for; its gates still hold.
+  if (waiting && Clock::RealNow() <= waiting->until && !afterAdvert && showAds && !SLS::Data().Game.NoAds.Value() &&
+      !GameC::Instance->OnBattle) {
+    place = waiting->placement;
+    afterAdvert = act;
+    if (ShowsNow()) return;
+    afterAdvert = {};
+  }
+  act();
+}
+
+void AdsHelper::FollowUp() {
+  if (const std::function<void()> action = std::exchange(afterAdvert, {})) engine::Guard(this, action);
 }
 
 bool AdsHelper::IsRewardedReady(std::string placement) {
@@ -170,13 +199,18 @@ void AdsHelper::WhenCreated() {
   if (!Instance) Instance = this;
 }
 
-bool AdsHelper::IsCalm() const {
-  const engine::Ref<Player> hero = Hero();
-  return !engine::Pointer::IsDown() && Clock::RealNow() - lastTouch >= kCalmSeconds && (!hero || hero->StandsStill());
-}
+bool AdsHelper::IsCalm() const { return Clock::RealNow() - lastUnrest >= kCalmSeconds; }
 
 void AdsHelper::EachFrame() {
-  if (engine::Pointer::IsDown()) lastTouch = Clock::RealNow();
+  const engine::Ref<Player> hero = Hero();
+  bool unrest = engine::Pointer::IsDown();
+  if (hero) {
+    const engine::Vec3 at = hero->Position();
+    const bool moved = heroWasAt && engine::Distance(at, *heroWasAt) > kStillDistance;
+    unrest = unrest || moved || !hero->StandsStill() || NearestEnemy(at, kFightRange) != nullptr;
+    heroWasAt = at;
+  }
+  if (unrest) lastUnrest = Clock::RealNow();
   if (!placeWhenCalm) return;
   if (Clock::RealNow() > placeWhenCalm->until) {
     placeWhenCalm.reset();
@@ -205,7 +239,11 @@ void AdsHelper::OnDisplayFailed(AdFormat format) {
   Clock::SetScale(1);
   SendAfterProbe(*this, {{"video_ads_started", format, std::nullopt, "failed"}});
   Load(format);
-  if (format == AdFormat::Rewarded) Answer(false);
+  if (format == AdFormat::Rewarded) {
+    Answer(false);
+  } else {
+    FollowUp();
+  }
 }
 
 void AdsHelper::OnRewardReceived() {
@@ -225,6 +263,7 @@ void AdsHelper::OnHidden(AdFormat format) {
     SendAfterProbe(*this, {{"video_ads_watch", format, place, "watched"}});
   }
   Load(format);
+  if (format == AdFormat::Interstitial) FollowUp();
 }
 
 void AdsHelper::SetUpAdverts() {

@@ -26,10 +26,15 @@ class AdsHelper : public engine::Component, private AdListener {
 
   void Init();
 
-  /// A request: it is refused before level 10, in a fight, within the cooldown and once adverts are removed. No advert
-  /// breaks into play: one that falls due while a finger is down or the hero walks, or within 5 s of a finger lifting,
-  /// is made again once the player has been still that long, if that comes within 10 s; otherwise its break is past.
+  /// A request: it is refused before level 10, in a wave, within the cooldown and once adverts are removed. No advert
+  /// breaks into play: one waits for 5 s of calm, with no finger down and the hero neither on the move, walking or
+  /// carried, nor near an enemy. If the calm comes within 10 s it shows then; otherwise its break is past.
   void ShowInterstitial(std::string placement);
+
+  /// What a tap on a way on (a wave, a trip) asks for. An interstitial that waits for its calm takes this break
+  /// instead, and the action follows once the advert is closed; otherwise it is done at once. Nothing is done if
+  /// `asker` is gone by then.
+  void AfterBreak(engine::Component& asker, std::function<void()> action);
 
   /// Both start a load when none is ready; the first also reports the placement.
   bool IsRewardedReady(std::string placement);
@@ -89,9 +94,13 @@ class AdsHelper : public engine::Component, private AdListener {
     double until = 0;  // Real time.
   };
   bool IsCalm() const;
+  bool ShowsNow();
+  void FollowUp();
 
   std::optional<Deferred> placeWhenCalm;
-  double lastTouch = -1e9;  // Real time at which a finger was last down.
+  double lastUnrest = -1e9;  // Real time at which a finger was last down, or the hero moved or met an enemy.
+  std::optional<engine::Vec3> heroWasAt;
+  std::function<void()> afterAdvert;
   std::string RewardedPlacement;
   int interstitialRetryAttempt = 0;
   int rewardedRetryAttempt = 0;

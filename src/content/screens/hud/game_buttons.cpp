@@ -72,8 +72,7 @@ void AddWaveButton(Object& buttons, game::MenuUI& menu) {
   fight.OnClick.Add(&wave, &game::StartWaveButton::StartWave);
   wave.Hand = Off(ui::Hand(group, {110, 50}, 150));
 
-  const auto only_waves_help = [&menu, &wave] { return menu.DinamitQuestPanel->IsActive() && !wave.Hand->IsActive(); };
-  ui::Hand(ShownWhile(group, only_waves_help), {110, 50}, 150);
+  ui::Hand(ShownWhile(group, [&wave] { return wave.NeedsSecondHand(); }), {110, 50}, 150);
 }
 
 /// The first boss's chest unlocks the rifle and pays for its next grade; each later one is richer.
@@ -167,12 +166,8 @@ void AddFixOffer(Object& buttons, game::MenuUI& menu) {
 }
 
 void AddCollectButton(Object& buttons, game::MenuUI& menu) {
-  const auto loot_lies_about = [&menu] {
-    const bool second_hand = menu.GetAllMoney->Hand->IsActiveSelf() && menu.TutorialHint->IsActive();
-    return menu.GetAllMoney->PickUp.HasListeners() && !second_hand &&
-           !game::Tutor::IsAt(game::TutorStep::OpenFirstFance);
-  };
-  Object& offer = ShownWhile(buttons, loot_lies_about, kLootLies);
+  Object& offer = ShownWhile(
+      buttons, [&menu] { return menu.GetAllMoney->IsWorthOffering(); }, kLootLies);
   ui::Button& button = CaptionedButton(offer, "Collect", icons::Magnet(), OfferPlace(2), ui::kGreen);
   ui::PopIn(button.Owner());
   auto& collect = button.Owner().Add<game::GetAllMoney>();

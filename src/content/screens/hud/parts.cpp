@@ -3,7 +3,7 @@
 #include "content/art/icons.h"
 #include "content/art/palette.h"
 #include "content/templates/actors/hero.h"
-#include "engine/scene/clock.h"
+#include "core/forms/curtain.h"
 #include "engine/ui/grid_layout.h"
 
 namespace content::hud {
@@ -14,23 +14,6 @@ using ui::At;
 namespace {
 
 constexpr engine::PortraitStyle kSideOn{.yaw = -28, .pitch = 16};
-
-class Curtain final : public engine::Component {
- public:
-  Curtain(Object& shown, std::function<bool()> condition, float delay)
-      : shown_(shown), condition_(std::move(condition)), delay_(delay) {}
-
- private:
-  void EachFrame() override {
-    held_ = condition_() ? held_ + engine::Clock::RealDelta() : 0;
-    shown_->SetActive(held_ > delay_);
-  }
-
-  engine::Ref<Object> shown_;
-  std::function<bool()> condition_;
-  float delay_;
-  float held_ = 0;
-};
 
 void AddWheels(Model& model, float spacing, int pairs, float radius) {
   const float first = -spacing * static_cast<float>(pairs - 1) / 2;
@@ -84,7 +67,7 @@ Object& Off(Object& object) {
 
 Object& ShownWhile(Object& parent, std::function<bool()> condition, float delay) {
   Object& shown = Off(ui::Group(parent, "occasional"));
-  parent.Add<Curtain>(shown, std::move(condition), delay);
+  parent.Add<game::Curtain>(shown, std::move(condition), delay);
   return shown;
 }
 

@@ -5,6 +5,7 @@
 #include "content/screens/shops/shops.h"
 #include "engine/animation/animator.h"
 #include "screens/battle/lose_ui.h"
+#include "screens/battle/loss_notice.h"
 #include "screens/battle/win_ui.h"
 #include "screens/hud/active_splash_ui.h"
 #include "screens/hud/loading_screen.h"
@@ -48,6 +49,16 @@ void AddDefeat(Object& layer, game::MenuUI& menu) {
   menu.loseUI = defeat;
 }
 
+/// High on the screen, clear of the hero and of the buttons, and it lets every tap through.
+void AddLossNotice(Object& layer, game::MenuUI& menu) {
+  auto& notice = Hidden<game::LossNotice>(ui::Group(layer, "wave lost", At(0, 420, 0, 0)));
+  ui::PopIn(notice.Owner());
+  ui::Plate(notice.Owner(), At(0, -40, 900, 230), Color::Hex(0x2e1220, 0.85F));
+  ui::Ribbon(notice.Owner(), "WAVE LOST", At(0, 40, 620, 140), ui::kScarlet);
+  notice.next = ui::Label(notice.Owner(), "", At(0, -90, 860, 56), 46);
+  menu.LossNotice = notice;
+}
+
 void AddVictory(Object& layer, game::MenuUI& menu) {
   auto& victory = Hidden<game::WinUI>(ui::Group(layer, "victory"));
   Object& stage = Stage(victory.Owner(), ui::kDusk, "VICTORY", ui::kYellow);
@@ -68,6 +79,7 @@ engine::Animator& WhenOpened(Object& object, const engine::SharedRepertoire& mov
 }  // namespace
 
 void AddOutcomeScreens(Object& layer, game::MenuUI& menu) {
+  AddLossNotice(layer, menu);
   AddDefeat(layer, menu);
   AddVictory(layer, menu);
 }

@@ -18,7 +18,7 @@
 #include "engine/graphics/mesh_view.h"
 #include "player/hero/enemy_check.h"
 #include "player/hero/footprint.h"
-#include "player/hero/health_in_sight.h"
+#include "player/hero/health_signs.h"
 #include "player/hero/markers.h"
 #include "player/hero/player_body.h"
 
@@ -190,7 +190,8 @@ PlayerBody& AddBody(Player& player) {
   body.HpPanel = AddHealthBar(object, 5.2F, ui::kGreen, 104);
   auto& bar_shape = body.HpPanel->Owner().Children().front()->Require<engine::UiRect>();
   bar_shape.opacity = 0;
-  body.HpPanel->Owner().Add<game::HealthInSight>(bar_shape);
+  body.HpPanel->Owner().Add<game::HealthSigns>(bar_shape,
+                                               game::HealthSigns::Colors{ui::kGreen, ui::kYellow, ui::kScarlet});
   body.HealParticle = effects::Add(object, effects::Glitter(kLeaf, 1.6F), engine::kUp).Owner();
   body.HealParticle->SetActive(false);
   body.money = tokens::Payment(ResoursesType::Money);

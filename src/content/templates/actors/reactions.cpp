@@ -6,7 +6,6 @@
 #include "engine/graphics/mesh_view.h"
 #include "engine/navigation/agent.h"
 #include "engine/physics/body.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/clock.h"
 
 namespace content {
@@ -20,8 +19,7 @@ constexpr Color kScorched{1.15F, 0.7F, 0.5F};
 constexpr float kExtraGravity = 9;
 constexpr float kFlailSpin = 14;
 
-// The rules remove a dead enemy after two seconds.
-constexpr float kLyingSeconds = 1.65F;
+// The rules lay his remains to rest after a while, and remove them a little later.
 constexpr float kShrinkSeconds = 0.3F;
 
 bool IsShown(const engine::Ref<engine::Particles>& effect) { return effect && effect->IsActive(); }
@@ -84,15 +82,11 @@ engine::Routine EnemyLooks::Decay() {
   Flail();
   const float size = model_->LocalScale().y;
   effects::Add(Owner(), effects::Ghost(size), engine::kUp * 2.0F * size);
-  for (float lying = 0; lying < kLyingSeconds && monster_; lying += engine::Clock::Delta()) {
+  for (float lying = 0; lying < game::FarmMonster::kLyingSeconds && monster_; lying += engine::Clock::Delta()) {
     WeighDown();
     co_await engine::NextFrame{};
   }
 
-  for (engine::Body* limb : model_->GetAllInTree<engine::Body>()) {
-    limb->SetEnabled(false);
-    limb->Sibling<engine::Collider>()->SetEnabled(false);
-  }
   const Vec3 trunk = Owner().ToLocal(model_->Children().front()->Position());
   effects::Add(Owner(), effects::Dust(size, 6), trunk);
   std::vector<Vec3> scales;

@@ -1,5 +1,6 @@
 #include "content/templates/actors/tokens.h"
 
+#include "base/pickups/scatter.h"
 #include "content/art/effects.h"
 #include "content/art/items.h"
 #include "content/art/palette.h"
@@ -29,15 +30,6 @@ const Mesh& MeshOf() {
   return mesh;
 }
 
-/// Loot is thrown straight up. This nudges it aside, so that what is dropped together lands in a spread.
-class Scatter : public engine::Component {
-  void WhenCreated() override {
-    constexpr float kSpeed = 4;
-    Owner().SetPosition(Position() + engine::kUp * kLootRadius);
-    Owner().Require<engine::Body>().AddImpulse(engine::Flat(engine::Chance().InsideUnitSphere()) * kSpeed);
-  }
-};
-
 Object& AddModel(Object& token, const Mesh& mesh, float size = kTokenSize) {
   Object& model = Show(token, "model", mesh);
   model.SetLocalScale(size);
@@ -55,7 +47,7 @@ T& MakeLoot(Object& object, const Mesh& mesh, float size = kTokenSize) {
   T& loot = object.Add<T>();
   loot.colliderNoTriger = object.Add<engine::SphereCollider>(kLootRadius * size / kTokenSize);
   loot.rb = object.Add<engine::Body>(engine::BodyTraits{.bounce = 0.35F, .free_rotation = engine::kZero});
-  object.Add<Scatter>();
+  object.Add<game::Scatter>(kLootRadius);
   return loot;
 }
 
