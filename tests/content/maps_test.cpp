@@ -10,6 +10,7 @@
 #include "engine/physics/shape.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "player/hero/stature.h"
 #include "support/game/game_fixture.h"
 
 namespace {
@@ -56,23 +57,29 @@ class Maps : public support::GameFixture {
     }
   }
 
-  /// A prop or another building that stands within the hero's width of a square or a pad holds him off it there.
-  static void ExpectNothingCrowdsAPlace() {
-    const std::vector<Collider*> colliders = OnTheMap<Collider>();
+  /// What holds the hero, but for the edges of the land, which close a level rather than stand in it.
+  static std::vector<const Collider*> Solids() {
     std::vector<const Collider*> solids;
-    for (const Collider* collider : colliders) {
+    for (const Collider* collider : OnTheMap<Collider>()) {
       if (!collider->IsTrigger() && collider->Owner().GetLayer() == layers::kDefault && collider->IsActive() &&
           !collider->Owner().Parent()->Name().starts_with("landscape")) {
         solids.push_back(collider);
       }
     }
+    return solids;
+  }
+
+  /// A prop or another building that stands within the hero's width of a square or a pad holds him off it there.
+  static void ExpectNothingCrowdsAPlace() {
+    const std::vector<Collider*> colliders = OnTheMap<Collider>();
+    const std::vector<const Collider*> solids = Solids();
     int places = 0;
     for (const Collider* zone : colliders) {
       const Object* place = PlaceOf(*zone);
       if (!zone->IsTrigger() || zone->Owner().GetLayer() != layers::kZone || !place) continue;
       ++places;
       Shape reach = zone->WorldShape();
-      reach.radius = 1.7F;
+      reach.radius = stature::kWidth;
       for (const Collider* solid : solids) {
         if (!IsWithin(solid->Owner(), *place) && !IsWall(solid->Owner()) && Overlap(reach, solid->WorldShape())) {
           ADD_FAILURE() << place->Name() << "'s " << zone->Owner().Name() << " at " << reach.center.x << ", "
@@ -88,14 +95,7 @@ class Maps : public support::GameFixture {
   /// and holds him. Those that touch, or nearly, show that it is shut.
   static void ExpectNoGapTooNarrowForTheHero() {
     constexpr float kTouching = 0.2F;
-    constexpr float kHisWidth = 1.7F;
-    std::vector<const Collider*> solids;
-    for (const Collider* collider : OnTheMap<Collider>()) {
-      if (!collider->IsTrigger() && collider->Owner().GetLayer() == layers::kDefault && collider->IsActive() &&
-          collider->Owner().Parent()->Name() != "landscape") {
-        solids.push_back(collider);
-      }
-    }
+    const std::vector<const Collider*> solids = Solids();
     const auto is_prop = [](const Collider& collider) { return collider.Owner().Parent()->Name() == "scenery"; };
     for (const Collider* prop : solids) {
       if (!is_prop(*prop)) continue;
@@ -104,7 +104,7 @@ class Maps : public support::GameFixture {
         Shape near = prop->WorldShape();
         near.radius += kTouching;
         Shape far = near;
-        far.radius += kHisWidth - kTouching;
+        far.radius += stature::kWidth - kTouching;
         if (!Overlap(near, other->WorldShape()) && Overlap(far, other->WorldShape())) {
           ADD_FAILURE() << "a prop at " << near.center.x << ", " << near.center.z << " and "
                         << other->Owner().Parent()->Name() << " at " << other->WorldShape().center.x << ", "

@@ -31,7 +31,7 @@ void WalkInShop::Open() {
 engine::Routine WalkInShop::CloseOnceHeLeaves() {
   bool stepped_off = false;
   while (stepped_off || Screen().IsActive()) {
-    const Player* hero = RunningLevel() ? RunningLevel()->Player.Get() : nullptr;
+    const Player* hero = Hero().Get();
     if (stepped_off) {
       if (!hero_on_pad_ || !hero || InBattle()) co_return;
       stepped_off = !walk_in_pad::DrawnOn(Owner(), *hero);

@@ -10,6 +10,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
+#include "player/hero/stature.h"
 
 namespace content {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr float kSolidHeight = 4;
 
 /// What stands taller than the hero can hide him from the camera.
-constexpr float kTallerThanHim = 2.6F;
+constexpr float kTallerThanHim = game::stature::kHeadHeight;
 constexpr float kKneeHeight = 1.05F;
 
 /// What is nearly as deep as it is wide, and no wider than this, gets a round obstacle that the hero slides off.
