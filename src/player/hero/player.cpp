@@ -178,7 +178,12 @@ void Player::Move() {
   sent_ = engine::kZero;
   if (joystick) Direction = {-joystick->Vertical(), 0, joystick->Horizontal()};
   if (glm::dot(Direction, Direction) < kRestingStickSquared || Winer) {
-    Rb->SetVelocity(engine::kZero);
+    // He stops where the player last saw him when the finger lifted, not a step further on.
+    if (CurState == PlayerStateAction::Run) {
+      Rb->StopWhereShown();
+    } else {
+      Rb->SetVelocity(engine::kZero);
+    }
     ShowState(Animator, kStanding);
     CurState = PlayerStateAction::Idle;
     turn_ = 0;

@@ -217,6 +217,7 @@ game::CameraMover& AddCamera(Object& parent, Player& player) {
   auto& mover = object.Add<game::CameraMover>();
   mover.player = player;
   mover.camera = object.Add<engine::Camera>();
+  mover.speed = 20;  // Close behind him, so that the view stops soon after he does.
   mover.camera->field_of_view = 50;
   mover.camera->layers = ~engine::LayerMask(layers::kViewer);
   return mover;
