@@ -189,6 +189,27 @@ TEST_F(HeroInPlay, SlidesRoundTheCornersThatHeClipsAndThroughHisSquad) {
   }
 }
 
+// Once turned round an edge that he clips, he keeps on round it while the stick stays where it is: he does not stop
+// at each step to find the way again. A swing of the stick lets him choose afresh.
+TEST_F(HeroInPlay, GoesOnRoundAnEdgeWithoutStoppingWhileThePushStaysTheSame) {
+  // It covers more than half his width, so no push head-on slides him off it.
+  Open([](Object& root, GameScene&) { AddSolid(root.AddChild("shed", {-10, 0, 1.5F}), {4, 4, 4}); });
+  PutHero({0, 0, 0});
+  RunFor(1);
+  PushStick({-1, 0, 0});
+  ASSERT_TRUE(RunUntil([] { return Hero().Position().x < -7; }, 2));
+  // He is held by it now.
+  const float step = Hero().CurrentSpeed() * kFrameSeconds;
+  int stalled = 0;
+  for (int frame = 0; frame < 80 && Hero().Position().x > -13; ++frame) {
+    const Vec3 from = Hero().Position();
+    Step();
+    if (Distance(Flat(Hero().Position()), Flat(from)) < 0.5F * step) ++stalled;
+  }
+  EXPECT_LT(Hero().Position().x, -13);
+  EXPECT_LE(stalled, 1) << "only as he meets it";
+}
+
 TEST_F(HeroInPlay, WorksTheNodeWithinReach) {
   Open([](Object& root, GameScene&) {
     AddChoppableTree(root, {0, 0, 4.4F}, Foliage::kGreen, 5);

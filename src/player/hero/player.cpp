@@ -212,12 +212,14 @@ bool Player::StandsStill() const { return CurState == PlayerStateAction::Idle ||
 // round it while the push stays the same. Against a flat face the way beside him is never open far enough for this.
 engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
   const engine::Vec3 ahead = engine::Normalized(engine::Flat(way));
-  if (!IsSolidAhead(Position(), ahead, kHeldWithin)) {
+  const engine::Vec3 side = glm::cross(engine::kUp, ahead);
+  // Going round, he goes on until the side of him that the edge held is clear of it, not only his middle.
+  const bool rounding = turn_ != 0 && IsSolidAhead(Position() - turn_ * stature::kHalfWidth * side, ahead, kHeldWithin);
+  if (!rounding && !IsSolidAhead(Position(), ahead, kHeldWithin)) {
     turn_ = 0;
     return way;
   }
   if (turn_ != 0 && (held || glm::dot(ahead, turned_for_) < kSameDrag)) turn_ = 0;
-  const engine::Vec3 side = glm::cross(engine::kUp, ahead);
   if (turn_ == 0 && held) {
     for (const float turn : {1.0F, -1.0F}) {
       if (!IsSolidAhead(Position() + turn * stature::kHalfWidth * side, ahead, kOpenWay)) {
