@@ -121,32 +121,41 @@ TEST_F(TravelPanels, TheWayToTheMineHeadIsPointedOutOnceItsGateIsOpen) {
   EXPECT_THAT(indicators(), testing::IsEmpty()) << "in view, the mine head needs no pointer";
 }
 
-TEST_F(TravelPanels, APlayerWhoFollowsThePickaxeFromAnywhereInTheCanyonReachesTheMineHead) {
-  using content::canyon::Place;
-  PrepareSave([](GameData& game) {
-    support::BuildFirstWorld(game);
-    game.World.Edit() = World::Second;
-    game.FireFance[8].IsBuild = true;
-  });
-  Boot();
-  RunFor(1);
-  const engine::Vec3 head = content::PadOf(*Level().Elevator).Position();
-  const auto pointer = []() -> const engine::Object* {
+/// The canyon, with the gate before the mine head open, and the pointer that leads there.
+class TheWayToTheMineHead : public TravelPanels {
+ protected:
+  void BootWithTheMineHeadOpen() {
+    PrepareSave([](GameData& game) {
+      support::BuildFirstWorld(game);
+      game.World.Edit() = World::Second;
+      game.FireFance[8].IsBuild = true;
+    });
+    Boot();
+    RunFor(1);
+  }
+
+  static const engine::Object* Pointer() {
     for (const auto& child : Menu().PointersUI->Owner().Children())
       if (child->IsActive()) return child.get();
     return nullptr;
-  };
+  }
+};
+
+TEST_F(TheWayToTheMineHead, APlayerWhoFollowsThePickaxeFromAnywhereInTheCanyonReachesIt) {
+  using content::canyon::Place;
+  BootWithTheMineHeadOpen();
+  const engine::Vec3 head = content::PadOf(*Level().Elevator).Position();
   // The station, the town's west end, the pass north of the town, and the flats beyond it.
   for (const engine::Vec3& start : {Place(42, 8), Place(-38, 60), Place(-12, 78), Place(-32, 126)}) {
     SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.z);
     Hero().Owner().SetPosition(start);
     Step(2);
-    ASSERT_NE(pointer(), nullptr);
+    ASSERT_NE(Pointer(), nullptr);
     // He drags toward the pointer at the screen's edge while it shows, and then toward the mine head that he sees.
     const engine::Camera& camera = *engine::Camera::Main();
     for (float spent = 0; spent < 120 && engine::Distance(engine::Flat(Hero().Position()), engine::Flat(head)) > 3;
          spent += kFrameSeconds) {
-      const engine::Object* shown = pointer();
+      const engine::Object* shown = Pointer();
       const engine::Vec3 aim = shown ? shown->Position() : camera.WorldToScreen(head);
       const engine::Vec3 drag = aim - camera.WorldToScreen(Hero().Position());
       if (!PushStick(engine::Normalized(engine::Vec3(-drag.y, 0, drag.x)))) Step();
@@ -159,21 +168,10 @@ TEST_F(TravelPanels, APlayerWhoFollowsThePickaxeFromAnywhereInTheCanyonReachesTh
 // A thumb drags in short strokes, each toward where the pointer shows as it begins, and lifts between them. So led
 // from the station and from across the canyon, he gets to the mine head well within a minute, never sent back the
 // way he came, and the pointer never covers a button.
-TEST_F(TravelPanels, AThumbThatFollowsThePickaxeInShortStrokesGetsToTheMineHeadSoon) {
+TEST_F(TheWayToTheMineHead, AThumbThatFollowsThePickaxeInShortStrokesGetsThereSoon) {
   using content::canyon::Place;
-  PrepareSave([](GameData& game) {
-    support::BuildFirstWorld(game);
-    game.World.Edit() = World::Second;
-    game.FireFance[8].IsBuild = true;
-  });
-  Boot();
-  RunFor(1);
+  BootWithTheMineHeadOpen();
   const engine::Vec3 head = content::PadOf(*Level().Elevator).Position();
-  const auto pointer = []() -> const engine::Object* {
-    for (const auto& child : Menu().PointersUI->Owner().Children())
-      if (child->IsActive()) return child.get();
-    return nullptr;
-  };
   const auto covers_a_button = [](const engine::Object& shown) {
     const engine::Rect mine = shown.Require<engine::UiRect>().ScreenRect();
     return std::ranges::any_of(engine::Button::AllLive(), [&](const engine::Button* button) {
@@ -193,7 +191,7 @@ TEST_F(TravelPanels, AThumbThatFollowsThePickaxeInShortStrokesGetsToTheMineHeadS
     int covering = 0;
     engine::Vec3 last{0};
     while (spent < 60 && away() > 3) {
-      const engine::Object* shown = pointer();
+      const engine::Object* shown = Pointer();
       const engine::Vec3 drag =
           (shown ? shown->Position() : camera.WorldToScreen(head)) - camera.WorldToScreen(Hero().Position());
       const engine::Vec3 way = engine::Normalized(engine::Vec3(-drag.y, 0, drag.x));
@@ -203,7 +201,7 @@ TEST_F(TravelPanels, AThumbThatFollowsThePickaxeInShortStrokesGetsToTheMineHeadS
       const float stroke = shown ? 0.5F : std::min(0.5F, away() / Hero().CurrentSpeed());
       for (float held = 0; held < stroke; held += kFrameSeconds, spent += kFrameSeconds) {
         if (!PushStick(way)) Step();
-        if (pointer() && covers_a_button(*pointer())) ++covering;
+        if (Pointer() && covers_a_button(*Pointer())) ++covering;
       }
       ReleaseStick();
       RunFor(0.15F);
