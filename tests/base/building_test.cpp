@@ -36,6 +36,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "player/hero/stature.h"
 #include "player/workers/fermer.h"
 #include "screens/hud/fermer_counters.h"
 #include "screens/rewards/weapon_chest_ui.h"
@@ -385,17 +386,17 @@ TEST_F(BuildingTest, AWalkInScreenClosesAsSoonAsHeIsSeenOffItsPadWhereverTheDrag
     AddDogHouse(root, {{-15, 0, 40}, 0, 3});
   });
   // Down the screen he is seen off once his hat leaves the pad, which is drawn above his feet; to the side, once his
-  // shoulder does. His footprint reaches further, and held the screens until then.
-  constexpr float kPadHalf = kPadZone.x / 2;
+  // shoulder does: as far as his footprint reaches.
+  constexpr float kAcross = kPadZone.x / 2 + stature::kHalfWidth;
+  constexpr float kDown = kPadZone.x / 2 + stature::kDrawnDepth;
   struct Way {
     const char* begun;
     Vec2 drag;       // On the screen.
     float seen_off;  // His feet from the middle of the pad, along the way he goes.
   };
-  const Way ways[] = {
-      {"on the title", {0, -1}, kPadHalf + 0.5F + 2.2F}, {"on the title", {1, 0}, kPadHalf + 0.5F},
-      {"off the panel", {-1, 0}, kPadHalf + 0.5F},       {"off the panel", {0, -1}, kPadHalf + 0.5F + 2.2F},
-      {"on a button", {0, -1}, kPadHalf + 0.5F + 2.2F},  {"on a button", {1, 0}, kPadHalf + 0.5F}};
+  const Way ways[] = {{"on the title", {0, -1}, kDown},    {"on the title", {1, 0}, kAcross},
+                      {"off the panel", {-1, 0}, kAcross}, {"off the panel", {0, -1}, kDown},
+                      {"on a button", {0, -1}, kDown},     {"on a button", {1, 0}, kAcross}};
   const std::pair<Component*, UIForm*> places[] = {{&The<HealShop>(), Menu().HealUI.Get()},
                                                    {&The<DogHouse>(), Menu().DogUI.Get()}};
   for (const auto& [place, screen] : places) {

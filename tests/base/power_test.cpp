@@ -90,4 +90,24 @@ TEST_F(PowerTest, CarrierWrecksTheGeneratorAndItsGroupIsDarkUntilTheRepair) {
   EXPECT_FALSE(Menu().HealUI->IsActive()) << "the shop closes as it goes dark";
 }
 
+// He may stand on a generator's square before it is wrecked, or before he has boards: it takes them as soon as it
+// can, without his stepping off and on.
+TEST_F(PowerTest, TheGeneratorHeStandsOnTakesBoardsOnceItIsWreckedAndOnceHeHasThem) {
+  PrepareSave([](GameData& game) { game.Transformators[0].IsBuild = true; });
+  BootBare(Furnish);
+  Visit(The<Transformator>());
+  The<Transformator>().SetDamag(1000);
+  RunFor(2);
+  ASSERT_TRUE(The<Transformator>().IsDestroy);
+  Game().Board.Set(50);
+  RunFor(3);
+  EXPECT_FALSE(The<Transformator>().IsDestroy);
+  EXPECT_EQ(Game().Board.Value(), 38);
+
+  The<Transformator>().SetDamag(1000);
+  RunFor(3);
+  EXPECT_FALSE(The<Transformator>().IsDestroy) << "wrecked again while he stands there";
+  EXPECT_EQ(Game().Board.Value(), 26);
+}
+
 }  // namespace

@@ -5,11 +5,16 @@
 #include "content/levels/outline.h"
 #include "content/templates/base/site.h"
 #include "core/level/layers.h"
+#include "engine/graphics/mesh_view.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "player/hero/player.h"
+#include "player/hero/player_body.h"
+#include "player/hero/stature.h"
 #include "support/game/game_fixture.h"
 
 namespace {
@@ -56,23 +61,29 @@ class Maps : public support::GameFixture {
     }
   }
 
-  /// A prop or another building that stands within the hero's width of a square or a pad holds him off it there.
-  static void ExpectNothingCrowdsAPlace() {
-    const std::vector<Collider*> colliders = OnTheMap<Collider>();
+  /// What holds the hero, but for the edges of the land, which close a level rather than stand in it.
+  static std::vector<const Collider*> Solids() {
     std::vector<const Collider*> solids;
-    for (const Collider* collider : colliders) {
+    for (const Collider* collider : OnTheMap<Collider>()) {
       if (!collider->IsTrigger() && collider->Owner().GetLayer() == layers::kDefault && collider->IsActive() &&
           !collider->Owner().Parent()->Name().starts_with("landscape")) {
         solids.push_back(collider);
       }
     }
+    return solids;
+  }
+
+  /// A prop or another building that stands within the hero's width of a square or a pad holds him off it there.
+  static void ExpectNothingCrowdsAPlace() {
+    const std::vector<Collider*> colliders = OnTheMap<Collider>();
+    const std::vector<const Collider*> solids = Solids();
     int places = 0;
     for (const Collider* zone : colliders) {
       const Object* place = PlaceOf(*zone);
       if (!zone->IsTrigger() || zone->Owner().GetLayer() != layers::kZone || !place) continue;
       ++places;
       Shape reach = zone->WorldShape();
-      reach.radius = 1.7F;
+      reach.radius = stature::kWidth;
       for (const Collider* solid : solids) {
         if (!IsWithin(solid->Owner(), *place) && !IsWall(solid->Owner()) && Overlap(reach, solid->WorldShape())) {
           ADD_FAILURE() << place->Name() << "'s " << zone->Owner().Name() << " at " << reach.center.x << ", "
@@ -88,14 +99,7 @@ class Maps : public support::GameFixture {
   /// and holds him. Those that touch, or nearly, show that it is shut.
   static void ExpectNoGapTooNarrowForTheHero() {
     constexpr float kTouching = 0.2F;
-    constexpr float kHisWidth = 1.7F;
-    std::vector<const Collider*> solids;
-    for (const Collider* collider : OnTheMap<Collider>()) {
-      if (!collider->IsTrigger() && collider->Owner().GetLayer() == layers::kDefault && collider->IsActive() &&
-          collider->Owner().Parent()->Name() != "landscape") {
-        solids.push_back(collider);
-      }
-    }
+    const std::vector<const Collider*> solids = Solids();
     const auto is_prop = [](const Collider& collider) { return collider.Owner().Parent()->Name() == "scenery"; };
     for (const Collider* prop : solids) {
       if (!is_prop(*prop)) continue;
@@ -104,7 +108,7 @@ class Maps : public support::GameFixture {
         Shape near = prop->WorldShape();
         near.radius += kTouching;
         Shape far = near;
-        far.radius += kHisWidth - kTouching;
+        far.radius += stature::kWidth - kTouching;
         if (!Overlap(near, other->WorldShape()) && Overlap(far, other->WorldShape())) {
           ADD_FAILURE() << "a prop at " << near.center.x << ", " << near.center.z << " and "
                         << other->Owner().Parent()->Name() << " at " << other->WorldShape().center.x << ", "
@@ -112,6 +116,94 @@ class Maps : public support::GameFixture {
         }
       }
     }
+  }
+
+  /// The edge of every building's body lies where something is drawn, between the ground and his eyes, built or not:
+  /// nothing that cannot be seen holds him. The ground is looked at in cells, and a stretch of edge of a square unit or
+  /// more that has nothing drawn within a cell of it is one that he would be held at in the open.
+  static void ExpectNothingUnseenHoldsHim() {
+    constexpr float kCell = 0.25F;
+    constexpr float kOnTheGround = 0.2F;
+    constexpr int kAcross = 3200;  // Cells, from the corner below.
+    static constexpr Vec2 kCorner{-400, -400};
+    const auto cell = [](Vec3 point) -> std::optional<int> {
+      const glm::ivec2 at((Vec2(point.x, point.z) - kCorner) / kCell);
+      if (at.x < 1 || at.y < 1 || at.x >= kAcross - 1 || at.y >= kAcross - 1) return std::nullopt;
+      return at.x * kAcross + at.y;
+    };
+    std::vector<bool> drawn(kAcross * kAcross);
+    std::vector<const Object*> held(kAcross * kAcross);
+    // Only the rows of cells near a body need what is drawn there.
+    constexpr int kBlock = 16;
+    std::vector<bool> near_a_body(kAcross / kBlock);
+    const Object& level = *Level().Owner().Parent();
+    for (const Collider* solid : Solids()) {
+      if (!BuildingOf(solid->Owner())) continue;
+      const Shape shape = solid->WorldShape();
+      const Vec3 reach = shape.Reach();
+      for (float x = shape.center.x - reach.x; x <= shape.center.x + reach.x; x += kCell) {
+        for (float z = shape.center.z - reach.z; z <= shape.center.z + reach.z; z += kCell) {
+          const Vec3 middle{(std::floor(x / kCell) + 0.5F) * kCell, 1, (std::floor(z / kCell) + 0.5F) * kCell};
+          if (const auto at = cell(middle); at && shape.DistanceTo(middle) <= 0) {
+            held[*at] = &solid->Owner();
+            for (int row = -1; row <= 1; ++row)
+              near_a_body[std::clamp(*at / kAcross / kBlock + row, 0, kAcross / kBlock - 1)] = true;
+          }
+        }
+      }
+    }
+    for (const MeshView* view : level.GetAllInTree<MeshView>()) {
+      if (!view->IsActive() || !view->IsEnabled() || !IsScenery(view->Owner())) continue;
+      for (const Face& face : view->mesh.Faces()) {
+        const std::array<Vec3, 3> corner{view->Owner().ToWorld(face.a), view->Owner().ToWorld(face.b),
+                                         view->Owner().ToWorld(face.c)};
+        const auto [low, high] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
+        const auto middle = cell((corner[0] + corner[1] + corner[2]) / 3.0F);
+        if (high < kOnTheGround || low > stature::kHeadHeight || !middle || !near_a_body[*middle / kAcross / kBlock])
+          continue;
+        const int steps = 1 + static_cast<int>(std::max({Distance(corner[0], corner[1]), Distance(corner[1], corner[2]),
+                                                         Distance(corner[0], corner[2])}) /
+                                               (kCell / 2));
+        for (int i = 0; i <= steps; ++i) {
+          for (int j = 0; i + j <= steps; ++j) {
+            const Vec3 point = corner[0] + (corner[1] - corner[0]) * (static_cast<float>(i) / steps) +
+                               (corner[2] - corner[0]) * (static_cast<float>(j) / steps);
+            const auto at = cell(point);
+            if (at && point.y >= kOnTheGround && point.y <= stature::kHeadHeight) drawn[*at] = true;
+          }
+        }
+      }
+    }
+    std::map<const Object*, int> unseen;
+    for (int at = kAcross; at < kAcross * (kAcross - 1); ++at) {
+      const bool edge = held[at] && !(held[at - 1] && held[at + 1] && held[at - kAcross] && held[at + kAcross]);
+      if (!edge) continue;
+      bool seen = false;
+      for (const int near : {0, 1, -1, kAcross, -kAcross, kAcross + 1, kAcross - 1, -kAcross + 1, -kAcross - 1})
+        seen = seen || drawn[at + near];
+      if (!seen) ++unseen[held[at]];
+    }
+    for (const auto& [body, cells] : unseen) {
+      EXPECT_LT(cells * kCell * kCell, 1)
+          << body->Parent()->Name() << " at " << body->Position().x << ", " << body->Position().z;
+    }
+  }
+
+  static const Building* BuildingOf(const Object& object) {
+    for (const Object* up = &object; up; up = up->Parent()) {
+      if (const auto* building = up->Get<Building>()) return building;
+    }
+    return nullptr;
+  }
+
+  /// What stands on the map, rather than walks or flies about it, but for the ground.
+  static bool IsScenery(const Object& object) {
+    for (const Object* up = &object; up; up = up->Parent()) {
+      if (up->Name().starts_with("landscape")) return false;
+      const auto* body = up->Get<Body>();
+      if ((body && !body->IsKinematic()) || up->Get<Player>() || up->Get<PlayerBody>()) return false;
+    }
+    return true;
   }
 
   /// The building or box that a zone is part of.
@@ -181,6 +273,13 @@ TEST_F(Maps, WithTheGatesOpenEveryPadAndSpawnPointIsInReach) {
 TEST_F(Maps, NoPropOrBuildingHoldsTheHeroOffASquareOrAPad) { ExpectEverywhere(&ExpectNothingCrowdsAPlace); }
 
 TEST_F(Maps, NoTwoPropsLeaveAGapThatLooksOpenAndHoldsTheHero) { ExpectEverywhere(&ExpectNoGapTooNarrowForTheHero); }
+
+TEST_F(Maps, NoBuildingHoldsTheHeroWhereNothingIsDrawn) {
+  Boot();
+  RunFor(1);
+  ExpectNothingUnseenHoldsHim();
+  ExpectEverywhere(&ExpectNothingUnseenHoldsHim);
+}
 
 TEST_F(Maps, SignsStayHiddenUntilTheirFogLifts) {
   Boot();

@@ -9,6 +9,9 @@
 #include "content/templates/base/nodes.h"
 #include "content/templates/base/shops.h"
 #include "content/templates/base/walls.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/device.h"
+#include "engine/platform/pointer.h"
 #include "player/weapons/bullet.h"
 #include "support/game/arena.h"
 
@@ -31,6 +34,37 @@ TEST_F(HeroInPlay, RunsWhereTheStickPointsAtItsStrengthAndStopsWithIt) {
     Step(3);
     EXPECT_TRUE(Hero().StandsStill());
     EXPECT_EQ(Hero().Rb->Velocity(), kZero);
+  }
+}
+
+// The player believes he stands where he was drawn as the finger lifted: at the frame rates of a phone, of this
+// machine and of a busy one, neither he nor the view goes on from there.
+TEST_F(HeroInPlay, StopsWhereHeIsSeenAsTheFingerLiftsAtAnyFrameRate) {
+  Open();
+  struct Pace {
+    const char* name;
+    float frame;
+    float step;
+  };
+  const Pace paces[] = {{"20 fps", 1 / 20.0F, 0.02F},
+                        {"30 fps", 1 / 30.0F, 0.02F},
+                        {"40 fps", 1 / 40.0F, 0.02F},
+                        {"60 fps", 1 / 60.0F, 0.02F},
+                        {"a busy machine", 0.11F, 0.04F}};
+  const auto on_screen = [] { return Vec2(Camera::Main()->WorldToViewport(Body().Position())) * Screen::Size(); };
+  for (const Pace& pace : paces) {
+    SCOPED_TRACE(pace.name);
+    Clock::SetPhysicsStep(pace.step);
+    PutHero({0, 0, -20});
+    RunFor(1);
+    ASSERT_TRUE(PushStick({0, 0, 1}));
+    for (float run = 0; run < 1.5F; run += pace.frame) Step(1, pace.frame);
+    const Vec3 seen = Body().Position();
+    const Vec2 seen_on_screen = on_screen();
+    Pointer::Feed(PointerAction::kRelease, Pointer::Position());
+    for (float rest = 0; rest < 2; rest += pace.frame) Step(1, pace.frame);
+    EXPECT_LT(Distance(Body().Position(), seen), 0.02F);
+    EXPECT_LT(glm::length(on_screen() - seen_on_screen), 12);
   }
 }
 
@@ -153,6 +187,27 @@ TEST_F(HeroInPlay, SlidesRoundTheCornersThatHeClipsAndThroughHisSquad) {
     EXPECT_LT(Hero().Position().x, -14);
     ReleaseStick();
   }
+}
+
+// Once turned round an edge that he clips, he keeps on round it while the stick stays where it is: he does not stop
+// at each step to find the way again. A swing of the stick lets him choose afresh.
+TEST_F(HeroInPlay, GoesOnRoundAnEdgeWithoutStoppingWhileThePushStaysTheSame) {
+  // It covers more than half his width, so no push head-on slides him off it.
+  Open([](Object& root, GameScene&) { AddSolid(root.AddChild("shed", {-10, 0, 1.5F}), {4, 4, 4}); });
+  PutHero({0, 0, 0});
+  RunFor(1);
+  PushStick({-1, 0, 0});
+  ASSERT_TRUE(RunUntil([] { return Hero().Position().x < -7; }, 2));
+  // He is held by it now.
+  const float step = Hero().CurrentSpeed() * kFrameSeconds;
+  int stalled = 0;
+  for (int frame = 0; frame < 80 && Hero().Position().x > -13; ++frame) {
+    const Vec3 from = Hero().Position();
+    Step();
+    if (Distance(Flat(Hero().Position()), Flat(from)) < 0.5F * step) ++stalled;
+  }
+  EXPECT_LT(Hero().Position().x, -13);
+  EXPECT_LE(stalled, 1) << "only as he meets it";
 }
 
 TEST_F(HeroInPlay, WorksTheNodeWithinReach) {

@@ -213,4 +213,22 @@ TEST_F(Squad, NoRecruitStandsBetweenTheCameraAndTheHero) {
               testing::Contains(testing::Field(&SquadMember::PlayerState, CharacterState::Fight)));
 }
 
+// A recruit who fights where he stands gives up that spot once the hero comes to stand behind him, as the camera
+// sees them, and fights on from beside him.
+TEST_F(Squad, ARecruitLeavesAFightThatPutsHimBeforeTheHero) {
+  OpenWith(0, 1);
+  Disarm();
+  SquadMember& recruit = Member(0);
+  FarmMonster& dummy = SpawnDummy(Hero().Position() + Vec3(-3, 0, 6));
+  ASSERT_TRUE(RunUntil([&] { return recruit.PlayerState == CharacterState::Fight; }, 5));
+  // Up the screen from him, with the recruit between him and the camera.
+  PutHero(recruit.Position() - Vec3(2.5F, 0, 0));
+  Step();
+  ASSERT_GT(MostCoveredOfTheHero(), 0.1F);
+  RunFor(2);
+  EXPECT_LT(MostCoveredOfTheHero(), 0.02F);
+  const float health = dummy.CurHp;
+  EXPECT_TRUE(RunUntil([&] { return dummy.CurHp < health; }, 5)) << "he fights on";
+}
+
 }  // namespace

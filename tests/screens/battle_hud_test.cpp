@@ -1,6 +1,7 @@
 #include "core/audio/music_manager.h"
 #include "core/forms/level_ui.h"
 #include "enemies/kinds/farm_monster.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "player/hero/player.h"
@@ -129,6 +130,34 @@ TEST_F(BattleHud, ABossOpensAfterItsTenthWave) {
   EXPECT_FALSE(boss.IsActive() || Menu().StartWaveButton->IsActive());
   Level().FinishWave("lose");
   EXPECT_EQ(AnalyticsWith(R"({"stage_number":1,"result":"lose"})").size(), 1);
+}
+
+// Wherever the target lies, its indicator stands on the edge of the view beside the buttons there, never over one.
+TEST_F(BattleHud, AnIndicatorNeverCoversAButton) {
+  BootAt(4);
+  Object& target = Make([](Object& object) { object.Add<PointerTarget>(); });
+  Menu().PointersUI->AddTarget(target.Require<PointerTarget>());
+  const Object& indicator = *Menu().PointersUI->Owner().Children().front();
+  const auto covered = [&]() -> const engine::Button* {
+    const engine::Rect mine = indicator.Require<engine::UiRect>().ScreenRect();
+    for (const engine::Button* button : engine::Button::AllLive()) {
+      if (!IsReachable(button->Owner())) continue;
+      const engine::Rect other = button->Sibling<engine::UiRect>()->ScreenRect();
+      if (mine.min.x < other.max.x && other.min.x < mine.max.x && mine.min.y < other.max.y && other.min.y < mine.max.y)
+        return button;
+    }
+    return nullptr;
+  };
+  int shown = 0;
+  for (float bearing = 0; bearing < 360; bearing += 5) {
+    target.SetPosition(Hero().Position() + engine::Euler(0, bearing, 0) * engine::kForward * 60.0F);
+    Step();
+    if (!indicator.IsActive()) continue;
+    ++shown;
+    const engine::Button* button = covered();
+    EXPECT_EQ(button, nullptr) << "at " << bearing << " over " << (button ? button->Owner().Name() : "");
+  }
+  EXPECT_GT(shown, 60);
 }
 
 TEST_F(BattleHud, AnIndicatorPointsAtWhatIsOutOfViewAndGoesWithIt) {

@@ -6,8 +6,10 @@
 #include "content/templates/base/site.h"
 #include "core/level/game_scene_underground.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "screens/battle/pointers_ui.h"
 #include "screens/hud/coins_form.h"
 #include "screens/travel/go_panels.h"
@@ -119,38 +121,96 @@ TEST_F(TravelPanels, TheWayToTheMineHeadIsPointedOutOnceItsGateIsOpen) {
   EXPECT_THAT(indicators(), testing::IsEmpty()) << "in view, the mine head needs no pointer";
 }
 
-TEST_F(TravelPanels, APlayerWhoFollowsThePickaxeFromAnywhereInTheCanyonReachesTheMineHead) {
-  using content::canyon::Place;
-  PrepareSave([](GameData& game) {
-    support::BuildFirstWorld(game);
-    game.World.Edit() = World::Second;
-    game.FireFance[8].IsBuild = true;
-  });
-  Boot();
-  RunFor(1);
-  const engine::Vec3 head = content::PadOf(*Level().Elevator).Position();
-  const auto pointer = []() -> const engine::Object* {
+/// The canyon, with the gate before the mine head open, and the pointer that leads there.
+class TheWayToTheMineHead : public TravelPanels {
+ protected:
+  void BootWithTheMineHeadOpen() {
+    PrepareSave([](GameData& game) {
+      support::BuildFirstWorld(game);
+      game.World.Edit() = World::Second;
+      game.FireFance[8].IsBuild = true;
+    });
+    Boot();
+    RunFor(1);
+  }
+
+  static const engine::Object* Pointer() {
     for (const auto& child : Menu().PointersUI->Owner().Children())
       if (child->IsActive()) return child.get();
     return nullptr;
-  };
+  }
+};
+
+TEST_F(TheWayToTheMineHead, APlayerWhoFollowsThePickaxeFromAnywhereInTheCanyonReachesIt) {
+  using content::canyon::Place;
+  BootWithTheMineHeadOpen();
+  const engine::Vec3 head = content::PadOf(*Level().Elevator).Position();
   // The station, the town's west end, the pass north of the town, and the flats beyond it.
   for (const engine::Vec3& start : {Place(42, 8), Place(-38, 60), Place(-12, 78), Place(-32, 126)}) {
     SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.z);
     Hero().Owner().SetPosition(start);
     Step(2);
-    ASSERT_NE(pointer(), nullptr);
+    ASSERT_NE(Pointer(), nullptr);
     // He drags toward the pointer at the screen's edge while it shows, and then toward the mine head that he sees.
     const engine::Camera& camera = *engine::Camera::Main();
     for (float spent = 0; spent < 120 && engine::Distance(engine::Flat(Hero().Position()), engine::Flat(head)) > 3;
          spent += kFrameSeconds) {
-      const engine::Object* shown = pointer();
+      const engine::Object* shown = Pointer();
       const engine::Vec3 aim = shown ? shown->Position() : camera.WorldToScreen(head);
       const engine::Vec3 drag = aim - camera.WorldToScreen(Hero().Position());
       if (!PushStick(engine::Normalized(engine::Vec3(-drag.y, 0, drag.x)))) Step();
     }
     ReleaseStick();
     EXPECT_LE(engine::Distance(engine::Flat(Hero().Position()), engine::Flat(head)), 3);
+  }
+}
+
+// A thumb drags in short strokes, each toward where the pointer shows as it begins, and lifts between them. So led
+// from the station and from across the canyon, he gets to the mine head well within a minute, never sent back the
+// way he came, and the pointer never covers a button.
+TEST_F(TheWayToTheMineHead, AThumbThatFollowsThePickaxeInShortStrokesGetsThereSoon) {
+  using content::canyon::Place;
+  BootWithTheMineHeadOpen();
+  const engine::Vec3 head = content::PadOf(*Level().Elevator).Position();
+  const auto covers_a_button = [](const engine::Object& shown) {
+    const engine::Rect mine = shown.Require<engine::UiRect>().ScreenRect();
+    return std::ranges::any_of(engine::Button::AllLive(), [&](const engine::Button* button) {
+      const engine::Rect other = button->Sibling<engine::UiRect>()->ScreenRect();
+      return IsReachable(button->Owner()) && mine.min.x < other.max.x && other.min.x < mine.max.x &&
+             mine.min.y < other.max.y && other.min.y < mine.max.y;
+    });
+  };
+  const auto away = [&head] { return engine::Distance(engine::Flat(Hero().Position()), engine::Flat(head)); };
+  for (const engine::Vec3& start : {Place(42, 8), Place(-38, 60), Place(-12, 78), Place(-32, 126)}) {
+    SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.z);
+    Hero().Owner().SetPosition(start);
+    Step(2);
+    const engine::Camera& camera = *engine::Camera::Main();
+    float spent = 0;
+    int sent_back = 0;
+    int covering = 0;
+    engine::Vec3 last{0};
+    while (spent < 60 && away() > 3) {
+      const engine::Object* shown = Pointer();
+      const engine::Vec3 drag =
+          (shown ? shown->Position() : camera.WorldToScreen(head)) - camera.WorldToScreen(Hero().Position());
+      const engine::Vec3 way = engine::Normalized(engine::Vec3(-drag.y, 0, drag.x));
+      if (glm::dot(way, last) < -0.5F) ++sent_back;
+      last = way;
+      // Near the mine head that he sees, the strokes are shorter.
+      const float stroke = shown ? 0.5F : std::min(0.5F, away() / Hero().CurrentSpeed());
+      for (float held = 0; held < stroke; held += kFrameSeconds, spent += kFrameSeconds) {
+        if (!PushStick(way)) Step();
+        if (Pointer() && covers_a_button(*Pointer())) ++covering;
+      }
+      ReleaseStick();
+      RunFor(0.15F);
+      spent += 0.15F;
+    }
+    EXPECT_LE(away(), 3);
+    EXPECT_LT(spent, 30);
+    EXPECT_EQ(sent_back, 0);
+    EXPECT_EQ(covering, 0);
   }
 }
 

@@ -5,19 +5,15 @@
 
 #include "core/forms/ui_form.h"
 #include "core/game/game_c.h"
-#include "core/level/game_scene.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "player/hero/player.h"
+#include "player/hero/stature.h"
 
 namespace game {
 namespace {
 
 using engine::Vec3;
-
-/// How far along -x from his feet the camera draws him over the ground, up to his hat, and half his width.
-constexpr float kFigureDepth = 2.2F;
-constexpr float kFigureHalfWidth = 0.5F;
 
 /// The trigger of the place, which the hero's footprint meets.
 const engine::BoxCollider* Zone(const engine::Object& place) {
@@ -45,9 +41,10 @@ bool IsUp(const engine::Ref<UIForm>& screen) { return screen && screen->IsActive
 bool WalkInPad::DrawnOn(const engine::Object& place, const Player& hero) {
   const engine::BoxCollider* zone = Zone(place);
   if (!zone) return true;  // Only his footprint can tell.
-  const Vec3 half = zone->Size() / 2.0F + Vec3(kFigureHalfWidth);
+  const Vec3 half = zone->Size() / 2.0F + Vec3(stature::kHalfWidth);
   for (const float along : {0.0F, 0.5F, 1.0F}) {
-    const Vec3 drawn = hero.Position() - Vec3(along * kFigureDepth, 0, 0);
+    // Points along his figure, each as wide as he is, which reach as far as his footprint does.
+    const Vec3 drawn = hero.Position() - Vec3(along * (stature::kDrawnDepth - stature::kHalfWidth), 0, 0);
     const Vec3 off = place.ToLocal(drawn) - zone->Center();
     if (std::abs(off.x) <= half.x && std::abs(off.z) <= half.z) return true;
   }
@@ -71,7 +68,7 @@ void WalkInPad::SetHeroOn(bool on) {
 
 void WalkInPad::EachFrame() {
   if (screens_.empty()) return;
-  const Player* hero = RunningLevel() ? RunningLevel()->Player.Get() : nullptr;
+  const Player* hero = Hero().Get();
   if (!hero) return;
   if (std::ranges::any_of(screens_, IsUp)) {
     PutAway(*hero);

@@ -57,7 +57,7 @@ void AddForecourt(Scenery& scenery) {
   scenery.Put(farmyard::Tractor, At(24, -28), 15);
   scenery.Put(farmyard::Scarecrow, At(-10, -39));
   scenery.Put(props::Signpost, At(-3.5F, -27.5F));
-  scenery.Dot(props::Barrels, {At(7.5F, -17.5F)});
+  scenery.Dot(props::Barrels, {At(6, -16)});
   scenery.Dot(props::Crates, {At(-22, -41)});
   scenery.Dot(haunts::DeadTree, {At(-24, -24), At(-7, -17)});
   scenery.Field(terrains::Pumpkins(), At(-18, -44), At(-4, -36));

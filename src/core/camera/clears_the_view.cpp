@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "core/helpers/showing.h"
-#include "core/level/game_scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_view.h"
+#include "engine/math/geometry.h"
 #include "engine/scene/clock.h"
 #include "player/hero/player.h"
+#include "player/hero/stature.h"
 
 namespace game {
 namespace {
@@ -18,26 +19,9 @@ using engine::Vec3;
 
 constexpr float kSeenThrough = 0.3F;
 constexpr float kFadeSeconds = 0.25F;
-constexpr std::array<float, 2> kHeroHeights{0.6F, 2.4F};  // His feet and his head.
+// His feet and his head, above where he stands.
+constexpr std::array<float, 2> kHeroHeights{0.6F, stature::kHeadHeight - Player::kHoverHeight};
 
-/// Whether the segment from `from` to `to` passes through the box.
-bool Crosses(Vec3 from, Vec3 to, Vec3 min, Vec3 max) {
-  float enter = 0;
-  float leave = 1;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float run = to[axis] - from[axis];
-    if (std::abs(run) < 1e-6F) {
-      if (from[axis] < min[axis] || from[axis] > max[axis]) return false;
-      continue;
-    }
-    const float a = (min[axis] - from[axis]) / run;
-    const float b = (max[axis] - from[axis]) / run;
-    enter = std::max(enter, std::min(a, b));
-    leave = std::min(leave, std::max(a, b));
-    if (enter > leave) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -59,13 +43,13 @@ void ClearsTheView::WhenStarted() {
 
 void ClearsTheView::EachLateFrame() {
   const engine::Camera* camera = engine::Camera::Main();
-  const GameScene* level = GameScene::Current();
+  const Player* hero = Hero().Get();
   bool hides = false;
-  if (camera && level && level->Player) {
+  if (camera && hero) {
     const Vec3 eye = Owner().ToLocal(camera->Position());
     for (const float height : kHeroHeights) {
-      const Vec3 hero = Owner().ToLocal(level->Player->Position() + height * engine::kUp);
-      hides = hides || Crosses(eye, hero, min_, max_);
+      const Vec3 head = Owner().ToLocal(hero->Position() + height * engine::kUp);
+      hides = hides || engine::SegmentCrossesBox(eye, head, min_, max_);
     }
   }
   alpha_ = FadeStep(alpha_, !hides, kFadeSeconds, kSeenThrough);

@@ -6,6 +6,7 @@
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "player/hero/stature.h"
 
 namespace engine {
 class MeshView;
@@ -19,7 +20,7 @@ namespace game {
 class ClearsTheView : public engine::Component {
  public:
   /// Over a man's head: he may walk in a yard under a roof, or past a low fence, that does not hide him.
-  static constexpr float kOverhead = 2.6F;
+  static constexpr float kOverhead = stature::kHeadHeight;
 
   explicit ClearsTheView(float above = kOverhead) : above_(above) {}
 

@@ -29,6 +29,9 @@ struct Plane {
   }
 };
 
+/// Whether the segment from `from` to `to` passes through the inside of the box: touching its faces is not enough.
+bool SegmentCrossesBox(Vec3 from, Vec3 to, Vec3 min, Vec3 max);
+
 struct Rect {
   Vec2 min;
   Vec2 max;

@@ -1,5 +1,7 @@
 #include "engine/math/math.h"
 
+#include "engine/math/geometry.h"
+
 namespace engine {
 namespace {
 
@@ -57,6 +59,23 @@ Quat SlerpUnclamped(Quat from, Quat to, float t) { return glm::normalize(glm::sl
 Quat RotateTowards(Quat from, Quat to, float degrees) {
   const float angle = Angle(from, to);
   return angle <= degrees ? to : SlerpUnclamped(from, to, degrees / angle);
+}
+
+bool SegmentCrossesBox(Vec3 from, Vec3 to, Vec3 min, Vec3 max) {
+  float enter = 0;
+  float leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float run = to[axis] - from[axis];
+    if (std::abs(run) < 1e-6F) {
+      if (from[axis] <= min[axis] || from[axis] >= max[axis]) return false;
+      continue;
+    }
+    const float a = (min[axis] - from[axis]) / run;
+    const float b = (max[axis] - from[axis]) / run;
+    enter = std::max(enter, std::min(a, b));
+    leave = std::min(leave, std::max(a, b));
+  }
+  return enter < leave;
 }
 
 }  // namespace engine

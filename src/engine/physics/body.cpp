@@ -34,6 +34,11 @@ void Body::AddExplosionImpulse(float impulse, Vec3 center, float radius, float l
   AddImpulse(Normalized(Position() - center + kUp * lift) * impulse * share);
 }
 
+void Body::StopWhereShown() {
+  velocity_ = angular_velocity_ = force_ = torque_ = kZero;
+  if (IsLive()) PhysicsWorld::Current().dynamics.Settle(*this);
+}
+
 void Body::MoveTo(Vec3 position) {
   const Vec3 offset = position - Position();
   if (Clock::Scale() == 0 || !IsFinite(offset)) return;

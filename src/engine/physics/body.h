@@ -51,6 +51,10 @@ class Body final : public Component {
   /// `lift` lowers the point that it seems to come from.
   void AddExplosionImpulse(float impulse, Vec3 center, float radius, float lift = 0);
 
+  /// Loses its velocity and stays where it was last shown, rather than going on to where its last step took it: what
+  /// is shown between steps lags behind them by up to a step.
+  void StopWhereShown();
+
   /// Moves at once, and the next step finds whatever its colliders passed on the way. Ignored at time scale 0.
   void MoveTo(Vec3 position);
 

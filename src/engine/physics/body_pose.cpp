@@ -12,7 +12,7 @@ bool MakesSense(Vec3 position, Quat rotation) { return Shape{position, rotation}
 }  // namespace
 
 BodyPose::BodyPose(Object& object) : object_(object), stamp_(object.PoseStamp()) {
-  shown_ = asked_ = {object.Position(), object.Rotation()};
+  drawn_ = shown_ = asked_ = {object.Position(), object.Rotation()};
   previous_ = current_ = MakesSense(shown_.position, shown_.rotation) ? shown_ : Pose{kZero, kNoRotation};
 }
 
@@ -28,6 +28,14 @@ void BodyPose::TakeEdits(bool in_step) {
     current_.rotation = glm::normalize(now.rotation);
     if (!in_step) previous_.rotation = current_.rotation;
   }
+  edited_ = true;
+}
+
+void BodyPose::Settle() {
+  // Where game code has put it since, it stays.
+  if (object_.PoseStamp() != stamp_ || !MakesSense(drawn_.position, drawn_.rotation)) return;
+  previous_ = current_ = {drawn_.position, current_.rotation};
+  Show(1);
   edited_ = true;
 }
 

@@ -22,6 +22,13 @@ class BodyPose {
   /// else is a jump that is not interpolated.
   void TakeEdits(bool in_step);
 
+  /// Keeps what the object was drawn at in the last frame, before its true pose is shown to the steps.
+  void RememberDrawn() { drawn_ = {object_.Position(), object_.Rotation()}; }
+
+  /// Takes what the object was drawn at as its true pose, from which the next step starts: the rest of the last
+  /// step, not yet drawn, is never drawn.
+  void Settle();
+
   /// Whether there was an edit since this was last asked.
   bool ConsumeEdit() { return std::exchange(edited_, false); }
 
@@ -41,6 +48,7 @@ class BodyPose {
   Pose current_;
   Pose asked_;
   Pose shown_;  // `asked_` after its trip through the object's local space.
+  Pose drawn_;
   std::uint32_t stamp_;
   bool edited_ = false;
 };

@@ -215,6 +215,12 @@ void Dynamics::Unlink(Mover& limb) {
   limb.link.reset();
 }
 
+void Dynamics::Settle(const Body& body) {
+  CarryOutChanges();
+  const auto mover = movers_.find(body.Owner().Serial());
+  if (mover != movers_.end() && &mover->second->body == &body) mover->second->pose.Settle();
+}
+
 void Dynamics::Follow(Collider& solid) {
   const auto [first, last] = fixtures_.equal_range(solid.Owner().Serial());
   for (auto it = first; it != last; ++it) {
@@ -266,6 +272,12 @@ void Dynamics::Simulate(float seconds) {
     TakeBack(*mover);
     mover->pose.Show(1);
   }
+}
+
+void Dynamics::ShowTruePoses() {
+  CarryOutChanges();
+  for (Mover* mover : outermost_first_) mover->pose.RememberDrawn();
+  ShowBetweenSteps(1);
 }
 
 void Dynamics::ShowBetweenSteps(float fraction) {

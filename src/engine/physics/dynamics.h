@@ -31,7 +31,10 @@ class Dynamics {
   /// Moves the mirror of a solid that no simulated body carries.
   void Follow(Collider& solid);
 
-  void ShowTruePoses() { ShowBetweenSteps(1); }
+  /// Stops the body's object where it is shown; see `Body::StopWhereShown`.
+  void Settle(const Body& body);
+
+  void ShowTruePoses();
   void Simulate(float seconds);
   void ShowBetweenSteps(float fraction);
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "player/hero/player_body.h"
+#include "player/hero/stature.h"
 
 namespace game {
 
@@ -13,11 +14,11 @@ PlayerBody* Footprint::BodyOf(const engine::Collider& collider) {
 }
 
 engine::Vec3 Footprint::NearestCovered(engine::Vec3 feet, engine::Vec3 point) {
-  return {std::clamp(point.x, feet.x - kTouchDepth, feet.x), feet.y, feet.z};
+  return {std::clamp(point.x, feet.x - stature::kTouchDepth, feet.x), feet.y, feet.z};
 }
 
 float Footprint::DistanceFromBody(engine::Vec3 feet, engine::Vec3 point) {
-  return std::max(0.0F, engine::Distance(NearestCovered(feet, point), point) - kHalfWidth);
+  return std::max(0.0F, engine::Distance(NearestCovered(feet, point), point) - stature::kHalfWidth);
 }
 
 void Footprint::WhenEntered(engine::Collider& other) {

@@ -16,14 +16,6 @@ class PlayerBody;
 /// squares, pads and boxes that he walks into go by this, not by his feet.
 class Footprint final : public engine::Component {
  public:
-  /// How far along -x, from his feet, his figure covers the ground as drawn, up to his shoulders: a marking that
-  /// lies there is one that he is seen to stand on.
-  static constexpr float kDrawnDepth = 3.2F;
-  /// How far along -x his body reaches as drawn against what stands up from the ground, as a tree does.
-  static constexpr float kTouchDepth = 2.4F;
-  /// Half his width as drawn.
-  static constexpr float kHalfWidth = 0.8F;
-
   engine::Ref<PlayerBody> body;
 
   /// The hero whose footprint the collider is, or null.

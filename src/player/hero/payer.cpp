@@ -42,6 +42,25 @@ bool Payer::StopRepair(const Building& transformator) {
   return true;
 }
 
+void Payer::WatchForRepair(Building& place) {
+  watch_.Stop();
+  watched_ = place;
+  watch_ = body_.StartRoutine(RepairWhenItCan(place));
+}
+
+void Payer::StopWatching(const Building& place) {
+  if (watched_ != &place) return;
+  watch_.Stop();
+  watched_ = nullptr;
+}
+
+Routine Payer::RepairWhenItCan(Ref<Building> place) {
+  while (place) {
+    if (place->TakesBoards() && SLS::Data().Game.Board.Value() > 0) StartRepair(*place);
+    co_await engine::Seconds{kPaymentInterval};
+  }
+}
+
 void Payer::StartUnloading(SawMill& sawMill) {
   if (!SetMoneyCor.IsRunning()) SetMoneyCor = body_.StartRoutine(SetWood(sawMill));
 }

@@ -28,12 +28,18 @@ class Payer {
   /// True if that cut a repair of this building short.
   bool StopRepair(const Building& transformator);
 
+  /// While he stands on its square, starts a repair whenever it takes boards and he has some: it may be wrecked, or
+  /// he may come by boards, while he stands there.
+  void WatchForRepair(Building& place);
+  void StopWatching(const Building& place);
+
   /// Hands over all the wood, even if the hero walks on.
   void StartUnloading(SawMill& sawMill);
 
  private:
   engine::Routine SetResourses(engine::Ref<game::SetResourses> resourses);
   engine::Routine AddRepair(engine::Ref<Building> transformator);
+  engine::Routine RepairWhenItCan(engine::Ref<Building> place);
   engine::Routine SetWood(engine::Ref<SawMill> sawMill);
 
   engine::Template<Coin> Token(ResoursesType type) const;
@@ -44,6 +50,8 @@ class Payer {
   engine::RoutineHandle SetResoursesCorutine;
   engine::RoutineHandle SetRepairCor;
   engine::RoutineHandle SetMoneyCor;
+  engine::Ref<Building> watched_;
+  engine::RoutineHandle watch_;
 };
 
 }  // namespace game

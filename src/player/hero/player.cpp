@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "player/hero/enemy_check.h"
 #include "player/hero/player_body.h"
+#include "player/hero/stature.h"
 #include "player/player_base.h"
 #include "player/upgrade_math.h"
 #include "player/weapons/weapon.h"
@@ -38,9 +39,8 @@ constexpr float kMaxFireSpeed = 2;
 /// He backs away unless he has come this much nearer to his target since the last step.
 constexpr float kApproachStep = 0.1F;
 
-/// His half width, how near an obstacle must be ahead to hold him, and how far a way past it must be open.
-constexpr float kHalfWidth = 0.8F;
-constexpr float kHeldWithin = kHalfWidth + 0.3F;
+/// How near an obstacle must be ahead to hold him, and how far a way past it must be open.
+constexpr float kHeldWithin = stature::kHalfWidth + 0.3F;
 constexpr float kOpenWay = 3;
 
 /// Sent on, he is held when he gets less than this share of the way: a push within some 15 degrees of head-on.
@@ -178,7 +178,12 @@ void Player::Move() {
   sent_ = engine::kZero;
   if (joystick) Direction = {-joystick->Vertical(), 0, joystick->Horizontal()};
   if (glm::dot(Direction, Direction) < kRestingStickSquared || Winer) {
-    Rb->SetVelocity(engine::kZero);
+    // He stops where the player last saw him when the finger lifted, not a step further on.
+    if (CurState == PlayerStateAction::Run) {
+      Rb->StopWhereShown();
+    } else {
+      Rb->SetVelocity(engine::kZero);
+    }
     ShowState(Animator, kStanding);
     CurState = PlayerStateAction::Idle;
     turn_ = 0;
@@ -207,15 +212,17 @@ bool Player::StandsStill() const { return CurState == PlayerStateAction::Idle ||
 // round it while the push stays the same. Against a flat face the way beside him is never open far enough for this.
 engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
   const engine::Vec3 ahead = engine::Normalized(engine::Flat(way));
-  if (!IsSolidAhead(Position(), ahead, kHeldWithin)) {
+  const engine::Vec3 side = glm::cross(engine::kUp, ahead);
+  // Going round, he goes on until the side of him that the edge held is clear of it, not only his middle.
+  const bool rounding = turn_ != 0 && IsSolidAhead(Position() - turn_ * stature::kHalfWidth * side, ahead, kHeldWithin);
+  if (!rounding && !IsSolidAhead(Position(), ahead, kHeldWithin)) {
     turn_ = 0;
     return way;
   }
   if (turn_ != 0 && (held || glm::dot(ahead, turned_for_) < kSameDrag)) turn_ = 0;
-  const engine::Vec3 side = glm::cross(engine::kUp, ahead);
   if (turn_ == 0 && held) {
     for (const float turn : {1.0F, -1.0F}) {
-      if (!IsSolidAhead(Position() + turn * kHalfWidth * side, ahead, kOpenWay)) {
+      if (!IsSolidAhead(Position() + turn * stature::kHalfWidth * side, ahead, kOpenWay)) {
         turn_ = turn;
         turned_for_ = ahead;
         break;

@@ -58,7 +58,7 @@ void TriggerHub::Enter(Object& place) {
   const bool peace = !InBattle();
   if (auto* drop_point = place.Get<SetResourses>()) payer_.StartPaying(*drop_point);
   if (auto* sawMill = Built<SawMill>(place); sawMill && peace) EnterSawMill(*sawMill);
-  if (auto* building = place.Get<Building>(); building && building->TakesBoards()) payer_.StartRepair(*building);
+  if (auto* building = place.Get<Building>()) payer_.WatchForRepair(*building);
   if (auto* farm = Built<FoodFarm>(place)) farm->Get();
   if (OpensScreens(place)) WalkInPad::Of(place).SetHeroOn(true);
   if (peace) OpenScreens(place);
@@ -67,6 +67,7 @@ void TriggerHub::Enter(Object& place) {
 
 void TriggerHub::Leave(Object& place) {
   if (auto* drop_point = place.Get<SetResourses>()) payer_.StopPaying(*drop_point);
+  if (auto* building = place.Get<Building>()) payer_.StopWatching(*building);
   if (auto* building = place.Get<Building>(); building && payer_.StopRepair(*building)) RequestInterstitial("repair");
   if (place.Get<ExchangeResourseBuilding>()) Menu().ResourceExchangeUI->Hide();
   if (auto* sawMill = Built<SawMill>(place)) LeaveSawMill(*sawMill);

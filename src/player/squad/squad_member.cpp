@@ -12,12 +12,12 @@
 #include "core/save/sls.h"
 #include "enemies/kinds/farm_monster.h"
 #include "engine/animation/animator.h"
-#include "engine/graphics/camera.h"
 #include "engine/navigation/agent.h"
 #include "engine/physics/body.h"
 #include "player/character_state.h"
 #include "player/hero/enemy_check.h"
 #include "player/hero/player.h"
+#include "player/squad/camera_side.h"
 #include "player/targeting.h"
 #include "player/upgrade_math.h"
 #include "player/weapons/weapon.h"
@@ -33,103 +33,6 @@ constexpr float kCorpseSeconds = 3;
 constexpr float kKitchenRange = 10000;
 constexpr float kHpStep = 5;
 constexpr float kAspdStep = 0.1F;
-
-/// The ground before the hero as the camera sees him: whoever stands there is drawn over his feet and legs. From his
-/// feet towards the camera, a little way behind them, and to either side, for a fighter with his gun.
-constexpr float kBeforeDepth = 4.6F;
-constexpr float kBeforeBehind = 0.5F;
-constexpr float kBeforeHalfWidth = 3.2F;
-/// How far outside it a fighter walks round it.
-constexpr float kRoundMargin = 0.6F;
-constexpr float kBeside = kBeforeHalfWidth + kRoundMargin;
-constexpr float kSlowestGain = 0.5F;
-
-/// Ground points in the hero's terms: how far towards the camera (`along`) and to its right (`side`).
-class BeforeTheHero {
- public:
-  BeforeTheHero(const Player& hero, const engine::Camera& camera) : hero_(hero.Position()) {
-    const engine::Vec3 look = engine::Flat(camera.Owner().Forward());
-    toward_ = engine::Length(look) > 0 ? -look / engine::Length(look) : engine::kRight;
-    across_ = {toward_.z, 0, -toward_.x};
-    if (hero.Rb) moving_ = Local(hero_ + hero.Rb->Velocity());
-  }
-
-  /// A point to walk to next, at `speed`, on the way to `goal`, that keeps off the ground before him.
-  engine::Vec3 WayTo(engine::Vec3 from, engine::Vec3 goal, float speed) const {
-    const engine::Vec2 start = Local(from);
-    if (Inside(start)) return World(WayOut(start, speed), goal.y);
-    engine::Vec2 end = Local(goal);
-    // Where he would stand before him, he stands beside him instead, on the side he comes from.
-    if (Inside(end)) end.y = std::copysign(kBeside, start.y);
-    if (!Crosses(start, end)) return World(end, goal.y);
-    if (std::abs(start.y) < kBeforeHalfWidth) {
-      // In line with him, before or behind: step aside first.
-      const float side = std::abs(end.y) >= kBeforeHalfWidth ? end.y : start.y;
-      return World({start.x, std::copysign(kBeside, side)}, goal.y);
-    }
-    // Beside him: along his side to the corner past him, or round behind him to the other side.
-    const float along = end.x >= kBeforeDepth ? kBeforeDepth + kRoundMargin : -kBeforeBehind - kRoundMargin;
-    return World({along, std::copysign(kBeside, start.y)}, goal.y);
-  }
-
-  bool Covers(engine::Vec3 point) const { return Inside(Local(point)); }
-
- private:
-  static bool Inside(engine::Vec2 point) {
-    return point.x > -kBeforeBehind && point.x < kBeforeDepth && std::abs(point.y) < kBeforeHalfWidth;
-  }
-
-  /// Whether the straight way between them passes over the ground before him.
-  static bool Crosses(engine::Vec2 start, engine::Vec2 end) {
-    float enter = 0;
-    float leave = 1;
-    const engine::Vec2 run = end - start;
-    const engine::Vec2 low{-kBeforeBehind, -kBeforeHalfWidth};
-    const engine::Vec2 high{kBeforeDepth, kBeforeHalfWidth};
-    for (int axis = 0; axis < 2; ++axis) {
-      if (std::abs(run[axis]) < 1e-6F) {
-        if (start[axis] <= low[axis] || start[axis] >= high[axis]) return false;
-        continue;
-      }
-      float near = (low[axis] - start[axis]) / run[axis];
-      float far = (high[axis] - start[axis]) / run[axis];
-      if (near > far) std::swap(near, far);
-      enter = std::max(enter, near);
-      leave = std::min(leave, far);
-    }
-    return enter < leave;
-  }
-
-  engine::Vec2 Local(engine::Vec3 point) const {
-    const engine::Vec3 offset = engine::Flat(point - hero_);
-    return {glm::dot(offset, toward_), glm::dot(offset, across_)};
-  }
-
-  engine::Vec3 World(engine::Vec2 local, float height) const {
-    const engine::Vec3 point = hero_ + toward_ * local.x + across_ * local.y;
-    return {point.x, height, point.z};
-  }
-
-  /// The quickest way off the ground before him, which moves with him: towards the camera or out to the side he
-  /// is on, never across in front of him.
-  engine::Vec2 WayOut(engine::Vec2 start, float speed) const {
-    const float side = start.y < 0 ? -1.0F : 1.0F;
-    const float ahead = (kBeforeDepth + kRoundMargin - start.x) / std::max(speed - moving_.x, kSlowestGain);
-    const float aside = (kBeside - std::abs(start.y)) / std::max(speed - side * moving_.y, kSlowestGain);
-    return ahead < aside ? engine::Vec2(kBeforeDepth + kRoundMargin, start.y) : engine::Vec2(start.x, side * kBeside);
-  }
-
-  engine::Vec3 hero_;
-  engine::Vec3 toward_;
-  engine::Vec3 across_;
-  engine::Vec2 moving_{0};
-};
-
-std::optional<BeforeTheHero> BeforeOf(const Ref<Player>& player) {
-  const engine::Camera* camera = engine::Camera::Main();
-  if (!camera || !player) return std::nullopt;
-  return BeforeTheHero(*player, *camera);
-}
 
 }  // namespace
 
@@ -245,8 +148,8 @@ void SquadMember::Run() {
   } else if (!Target->OnBattle) {
     Target = nullptr;
   } else if (!Target->IsDestroy) {
-    // Within reach he fights where he stands, unless that is before the hero.
-    in_reach = TargetInReach() && !StandsBeforeTheHero();
+    // Within reach he fights where he stands, unless that is on the camera's side of the hero.
+    in_reach = TargetInReach() && !StandsOnTheCameraSide();
     if (in_reach) {
       Agent->SetDestination(Position());
     } else {
@@ -261,7 +164,7 @@ void SquadMember::Run() {
 
 void SquadMember::Fight() {
   if (IsDead || !Target || !Target->OnBattle || Target->IsDestroy) Target = nullptr;
-  if (!Target || !TargetInReach() || StandsBeforeTheHero()) {
+  if (!Target || !TargetInReach() || StandsOnTheCameraSide()) {
     PlayerState = CharacterState::Run;
     return;
   }
@@ -272,13 +175,13 @@ void SquadMember::Fight() {
 }
 
 void SquadMember::WalkTo(engine::Vec3 goal) {
-  const std::optional<BeforeTheHero> before = BeforeOf(player);
-  Agent->SetDestination(before ? before->WayTo(Position(), goal, Agent->Speed()) : goal);
+  const std::optional<CameraSide> side = CameraSide::Of(player);
+  Agent->SetDestination(side ? side->WayTo(Position(), goal, Agent->Speed()) : goal);
 }
 
-bool SquadMember::StandsBeforeTheHero() const {
-  const std::optional<BeforeTheHero> before = BeforeOf(player);
-  return before && before->Covers(Position());
+bool SquadMember::StandsOnTheCameraSide() const {
+  const std::optional<CameraSide> side = CameraSide::Of(player);
+  return side && side->Covers(Position());
 }
 
 bool SquadMember::TargetInReach() const { return engine::Distance(Position(), Target->Position()) < AttakeDistance; }

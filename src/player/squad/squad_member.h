@@ -71,9 +71,9 @@ class SquadMember : public PlayerBase {
   void Run();
   void Fight();
   bool TargetInReach() const;
-  /// Walks there, round the ground before the hero as the camera sees him, so as never to be drawn over him.
+  /// Walks there, round the ground on the camera's side of the hero, so as never to be drawn over him.
   void WalkTo(engine::Vec3 goal);
-  bool StandsBeforeTheHero() const;
+  bool StandsOnTheCameraSide() const;
   void Die();
   void SetInPlay(bool in_play);
   void MoveToKitchen();

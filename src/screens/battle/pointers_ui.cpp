@@ -6,8 +6,11 @@
 #include "engine/graphics/camera.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "screens/hud/menu_ui.h"
 
 namespace game {
 
@@ -24,6 +27,17 @@ constexpr float kWayDrift = 0.5F;
 
 /// A turn this near is as good as reached: the way goes on to the next one.
 constexpr float kTurnReached = 1.2F;
+
+/// An indicator this near a side of the view stands on it; one that covers a button moves along it by such steps.
+constexpr float kOnTheEdge = 1;
+constexpr float kShiftStep = 8;
+
+bool IsWithin(const engine::Object& object, const engine::Object& root) {
+  for (const engine::Object* up = &object; up; up = up->Parent()) {
+    if (up == &root) return true;
+  }
+  return false;
+}
 
 /// How far the ray runs before it meets a side of the view.
 float DistanceToEdge(const engine::Frustum& planes, const engine::Ray& ray) {
@@ -107,10 +121,36 @@ void PointersUI::Place(Indicator& known) {
   marker.SetPosition({Vec2(curCamera->WorldToScreen(ray.At(to_edge))), 0});
   auto& rect = marker.Require<engine::UiRect>();
   rect.SetAnchoredPosition(glm::clamp(rect.AnchoredPosition(), Vec2(0), rectTransform->Size()));
+  KeepOffButtons(rect);
   if (PointerPanelMode == PointerPanelMode::Arrow) {
     const Vec2 away = Vec2(marker.Position()) - Vec2(curCamera->WorldToScreen(hero));
     marker.SetRotation(engine::AngleAxis(engine::Degrees(std::atan2(away.y, away.x)), engine::kForward));
   }
+}
+
+void PointersUI::KeepOffButtons(engine::UiRect& rect) const {
+  const engine::Object& screen = MenuUI::Instance->Canvas->Owner();
+  const auto covers = [&] {
+    const engine::Rect mine = rect.ScreenRect();
+    return std::ranges::any_of(engine::Button::AllLive(), [&](const engine::Button* button) {
+      if (!IsWithin(button->Owner(), screen) || IsWithin(button->Owner(), Owner())) return false;
+      const engine::Rect other = button->Sibling<engine::UiRect>()->ScreenRect();
+      return mine.min.x < other.max.x && other.min.x < mine.max.x && mine.min.y < other.max.y &&
+             other.min.y < mine.max.y;
+    });
+  };
+  if (!covers()) return;
+  const Vec2 size = rectTransform->Size();
+  const Vec2 at = rect.AnchoredPosition();
+  const bool on_a_side = at.x <= kOnTheEdge || at.x >= size.x - kOnTheEdge;
+  const Vec2 along = on_a_side ? Vec2(0, 1) : Vec2(1, 0);
+  for (float shift = kShiftStep; shift < std::max(size.x, size.y); shift += kShiftStep) {
+    for (const float way : {1.0F, -1.0F}) {
+      rect.SetAnchoredPosition(glm::clamp(at + way * shift * along, Vec2(0), size));
+      if (!covers()) return;
+    }
+  }
+  rect.SetAnchoredPosition(at);
 }
 
 Vec3 PointersUI::NextTurn(Indicator& known, Vec3 target) {

@@ -68,6 +68,9 @@ class PointersUI : public UIForm {
 
   void Place(Indicator& known);
 
+  /// Slides the indicator along the edge of the view, the nearest way, off any button that it would cover.
+  void KeepOffButtons(engine::UiRect& rect) const;
+
   /// Where the walk to the target turns next, from where the hero stands.
   engine::Vec3 NextTurn(Indicator& known, engine::Vec3 target);
   void RemoveIf(const std::function<bool(const Indicator&)>& unwanted);

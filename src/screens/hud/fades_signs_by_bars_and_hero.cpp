@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/level/game_scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
 #include "engine/ui/button.h"
@@ -12,13 +11,14 @@
 #include "engine/ui/ui_rect.h"
 #include "player/hero/player.h"
 #include "player/hero/player_body.h"
+#include "player/hero/stature.h"
 #include "screens/hud/coins_form.h"
 #include "screens/hud/menu_ui.h"
 
 namespace game {
 namespace {
 
-constexpr float kHeroHeight = 3.2F;  // To above his hat.
+constexpr float kHeroHeight = stature::kHeight - Player::kHoverHeight;  // Up to his hat, from where he stands.
 
 float Ramp(float from_edge, float hidden, float shown) {
   return std::clamp((from_edge - hidden) / (shown - hidden), 0.0F, 1.0F);
@@ -63,8 +63,7 @@ void FadesSignsByBarsAndHero::EachLateFrame() {
   const auto on_canvas = [camera, scale](engine::Vec3 point) {
     return engine::Vec2(camera->WorldToViewport(point)) * engine::Screen::Size() / scale;
   };
-  const GameScene* level = GameScene::Current();
-  const Player* hero = level ? level->Player.Get() : nullptr;
+  const Player* hero = Hero().Get();
   std::vector<engine::Rect> covers;
   for (const engine::Canvas* canvas : engine::Canvas::InOrder())
     AddCovers(canvas->Owner(), cover_margin * scale, covers);

@@ -21,6 +21,7 @@
 #include "player/hero/health_signs.h"
 #include "player/hero/markers.h"
 #include "player/hero/player_body.h"
+#include "player/hero/stature.h"
 
 namespace content {
 namespace {
@@ -74,7 +75,7 @@ void AddPosts(Player& player) {
 Player& AddController(Object& parent) {
   Object& object = parent.AddChild("Player", engine::kUp * Player::kHoverHeight);
   object.SetLayer(layers::kPlayer);
-  object.Add<engine::CapsuleCollider>(0.8F, 3.0F, Vec3(0, 1.2F, 0));
+  object.Add<engine::CapsuleCollider>(game::stature::kHalfWidth, 3.0F, Vec3(0, 1.2F, 0));
   auto& player = object.Add<Player>();
   player.Rb = object.Add<engine::Body>(
       engine::BodyTraits{.friction = 0, .gravity = false, .free_movement = {1, 0, 1}, .free_rotation = engine::kZero});
@@ -169,9 +170,9 @@ engine::Animator& Animate(PlayerBody& body) {
 
 /// From his feet along -x as far as he covers the ground as drawn, and as wide as his presence.
 void AddFootprint(PlayerBody& body) {
-  constexpr float kReach = 0.8F;
+  constexpr float kReach = game::stature::kHalfWidth;
   constexpr float kHeight = 3;
-  constexpr float kDepth = game::Footprint::kDrawnDepth;
+  constexpr float kDepth = game::stature::kDrawnDepth;
   Object& object = body.Owner().AddChild("footprint");
   object.SetLayer(layers::kFootprint);
   engine::AddTrigger<engine::BoxCollider>(object, Vec3(kDepth + kReach, kHeight, 2 * kReach),
@@ -217,6 +218,7 @@ game::CameraMover& AddCamera(Object& parent, Player& player) {
   auto& mover = object.Add<game::CameraMover>();
   mover.player = player;
   mover.camera = object.Add<engine::Camera>();
+  mover.speed = 20;  // Close behind him, so that the view stops soon after he does.
   mover.camera->field_of_view = 50;
   mover.camera->layers = ~engine::LayerMask(layers::kViewer);
   return mover;

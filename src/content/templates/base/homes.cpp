@@ -29,6 +29,9 @@ using namespace palette;
 using namespace architecture;
 
 constexpr Vec3 kHouseSize{6, 4, 6};
+/// The tent without the cot before it, and the clinic that is built over it.
+constexpr Vec3 kTentSize{4.8F, 4, 4.6F};
+constexpr Vec3 kClinicSize{5.6F, 4, 5};
 constexpr int kHealth = 60;
 constexpr int kRepairCost = 20;
 constexpr Vec3 kCot{-4, 0, kPadDistance};
@@ -55,7 +58,7 @@ Model FieldHospital() {
 
 Facade Clinic() {
   Facade clinic;
-  clinic.body.Add(House({{5.6F, 3.8F, 5}, engine::kWhite, kTeal, kRed, 1.8F}));
+  clinic.body.Add(House({{kClinicSize.x, 3.8F, kClinicSize.z}, engine::kWhite, kTeal, kRed, 1.8F}));
   AddDoorway(clinic.body, {0, 0.3F, 2.5F}, {1.4F, 2.2F}, kTeal);
   for (const float x : {-1.8F, 1.8F}) AddWindow(clinic, {x, 2.1F, 2.5F}, {0.8F, 1.1F});
   clinic.body.Add(Emblem(RedCross(), engine::kWhite), {0, 5, 3.6F});
@@ -139,8 +142,8 @@ game::PlayerHospital& AddHospital(Object& parent, const Site& site) {
   auto& hospital = AddBuilding<game::PlayerHospital>(parent, "hospital", site);
   Object& thing = hospital.Owner();
   Show(thing, "tent", tent);
-  AddSolid(thing, kHouseSize);
-  Erect(hospital, look);
+  AddSolid(thing, kTentSize);
+  AddSolid(Erect(hospital, look), kClinicSize);
 
   const Vec3 pad = AddWalkInPad(thing).LocalPosition();
   AddMat(thing, pad, icons::Plus(), kRed);
