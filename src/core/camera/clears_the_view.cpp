@@ -22,7 +22,6 @@ constexpr float kFadeSeconds = 0.25F;
 // His feet and his head, above where he stands.
 constexpr std::array<float, 2> kHeroHeights{0.6F, stature::kHeadHeight - Player::kHoverHeight};
 
-
 }  // namespace
 
 void ClearsTheView::WhenStarted() {
