@@ -102,6 +102,7 @@ void InputController::TimePress() {
   holdTime += Clock::RealDelta();
   if (holdTime <= HoldDelay) return;
   hold = true;
+  steered = true;
   holdCheckStarted = false;
   OnHoldStart.Raise(holdStartPosition);
   EndIdleNotice();
