@@ -95,8 +95,16 @@ class LateGestures : public Gestures {
 };
 
 TEST_F(LateGestures, TheMoveHintWaitsForALongRestInCalm) {
+  const float rest = InputController::Instance->UserDelay;
   EXPECT_FALSE(Menu().TutorialHint->IsActive());
-  RunFor(InputController::Instance->UserDelay + 1);
+  RunFor(rest - 1);
+  // A tap on a button, where no touch of the stick begins.
+  InputController::Instance->Restrictions = {
+      content::ui::Group(Menu().Owner(), "button").Require<engine::UiRect>()};
+  Gesture(0.05F, 0);
+  RunFor(2);
+  EXPECT_FALSE(Menu().TutorialHint->IsActive());
+  RunFor(rest);
   EXPECT_TRUE(Menu().TutorialHint->IsActive());
 }
 
