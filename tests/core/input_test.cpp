@@ -99,8 +99,7 @@ TEST_F(LateGestures, TheMoveHintWaitsForALongRestInCalm) {
   EXPECT_FALSE(Menu().TutorialHint->IsActive());
   RunFor(rest - 1);
   // A tap on a button, where no touch of the stick begins.
-  InputController::Instance->Restrictions = {
-      content::ui::Group(Menu().Owner(), "button").Require<engine::UiRect>()};
+  InputController::Instance->Restrictions = {content::ui::Group(Menu().Owner(), "button").Require<engine::UiRect>()};
   Gesture(0.05F, 0);
   RunFor(2);
   EXPECT_FALSE(Menu().TutorialHint->IsActive());
