@@ -7,6 +7,7 @@
 #include "core/level/game_scene.h"
 #include "enemies/kinds/enemy_security.h"
 #include "engine/ui/text.h"
+#include "player/hero/stature.h"
 #include "player/workers/repair_man.h"
 #include "screens/rewards/offers.h"
 
@@ -83,6 +84,30 @@ TEST_F(DoorTest, FixAllOfferPutsKnockedOffBoardsBack) {
   Menu().FixAllDoor->FixDoor.Raise();
   RunFor(1);
   EXPECT_THAT(barrier.boards[3]->Position(), support::IsNear(place, 0.01F));
+}
+
+TEST_F(DoorTest, MendedBoardsStayInSightOverHisHeadWhileHePasses) {
+  BootWalled();
+  auto& barrier = The<DestroyDoor>();
+  for (int standing = 3; standing >= 0; --standing) barrier.SetDamag(100);
+  RunFor(2);
+  Menu().FixAllDoor->FixDoor.Raise();
+  PutHero({-14, 0, 0});
+  bool opened = false;
+  while (Hero().Position().x > -28) {
+    Hero().Owner().SetPosition(Hero().Position() - Vec3(0.4F, 0, 0));
+    Step(3);
+    for (const auto& board : barrier.boards) {
+      ASSERT_TRUE(board->Owner().IsActive());
+      ASSERT_GT(board->Position().y, 0.5F) << "sunk at " << Hero().Position().x;
+    }
+    if (!The<Door>().IsOpen) continue;
+    opened = true;
+    if (Hero().Position().x < -18 && Hero().Position().x > -22) {
+      EXPECT_GT(barrier.boards[0]->Position().y, stature::kHeadHeight);
+    }
+  }
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(DoorTest, FreedRepairManMendsItForNothing) {

@@ -2,6 +2,8 @@
 #include "core/book/tutorial_item.h"
 #include "core/forms/ui_form.h"
 #include "core/input/input_controller.h"
+#include "core/level/game_scene.h"
+#include "core/save/sls.h"
 #include "engine/platform/device.h"
 #include "engine/ui/ui_rect.h"
 #include "player/hero/player.h"
@@ -71,6 +73,38 @@ TEST_F(Gestures, TheMoveHintShowsAtTheStartAndAfterALongRestUnlessAPanelOrADragC
   Menu().HealUI->Hide();
   Step();
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(Gestures, TheMoveHintNeverShowsOverAFight) {
+  const auto shown = [] { return Menu().TutorialHint->IsActive(); };
+  ASSERT_TRUE(shown());
+  RunningLevel()->StartWave();
+  EXPECT_FALSE(shown()) << "the fight takes it away";
+  Gesture(0.3F, 40);
+  RunFor(InputController::Instance->UserDelay + 1);
+  EXPECT_FALSE(shown()) << "a rest in a fight";
+}
+
+/// A save past the first gate, to which he walks: he has steered, whatever this run has seen.
+class LateGestures : public Gestures {
+ protected:
+  void SetUp() override {
+    PrepareSave([](GameData& game) { game.FireFance[0].IsBuild = true; });
+    Gestures::SetUp();
+  }
+};
+
+TEST_F(LateGestures, TheMoveHintWaitsForALongRestInCalm) {
+  const float rest = InputController::Instance->UserDelay;
+  EXPECT_FALSE(Menu().TutorialHint->IsActive());
+  RunFor(rest - 1);
+  // A tap on a button, where no touch of the stick begins.
+  InputController::Instance->Restrictions = {content::ui::Group(Menu().Owner(), "button").Require<engine::UiRect>()};
+  Gesture(0.05F, 0);
+  RunFor(2);
+  EXPECT_FALSE(Menu().TutorialHint->IsActive());
+  RunFor(rest);
+  EXPECT_TRUE(Menu().TutorialHint->IsActive());
 }
 
 TEST_F(Gestures, BlockingFormsStackTheirLocksAndLetTheStickGo) {

@@ -1,6 +1,13 @@
+#include "base/buildings/walk_in_points.h"
+#include "base/buildings/walk_in_shop.h"
+#include "content/templates/base/site.h"
+#include "core/save/records.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "screens/upgrades/hero_screens.h"
@@ -9,6 +16,7 @@
 #include "screens/upgrades/trap_updute.h"
 #include "screens/upgrades/worker_screens.h"
 #include "services/shop/game_purchase.h"
+#include "support/game/built_world.h"
 #include "support/game/game_fixture.h"
 
 namespace game {
@@ -133,6 +141,44 @@ TEST_F(UpgradeScreens, TheExchangeGivesTenOfAnythingForSeventyCoins) {
     EXPECT_EQ(Clock::Scale(), 1) << "he is free to walk off";
   }
   ASSERT_TRUE(ClickButton(screen, "close"));
+}
+
+template <class Place>
+std::vector<const engine::Component*> AllOf() {
+  const std::vector<Place*> found = engine::Scenes::ActiveRoot().GetAllInTree<Place>();
+  return {found.begin(), found.end()};
+}
+
+// A sheet that a pad opens leaves the whole of him in sight above it, at the farm's stands and the canyon's.
+TEST_F(UpgradeScreens, ASheetOpenedOnItsPadStaysBelowTheHero) {
+  PrepareSave([](GameData& game) {
+    support::BuildFirstWorld(game);
+    for (auto* records : {&game.Transformators, &game.FireFance, &game.Buildings}) {
+      for (BuildigInform& record : *records) record.IsBuild = true;
+    }
+    game.NoAds.Set(false);  // The banner lifts the sheet.
+  });
+  Boot();
+  const std::pair<std::vector<const engine::Component*>, UIForm*> sheets[] = {
+      {AllOf<UpduteTowerBuilding>(), Menu().TrapUpduteUI.Get()},
+      {AllOf<ExchangeResourseBuilding>(), Menu().ResourceExchangeUI.Get()}};
+  for (const auto& [places, screen] : sheets) {
+    ASSERT_EQ(places.size(), 2);
+    for (const engine::Component* place : places) {
+      SCOPED_TRACE(place->Owner().Name());
+      const engine::Vec3 pad = content::PadOf(*place).Position();
+      Hero().Owner().SetPosition(engine::Flat(pad) + Player::kHoverHeight * engine::kUp);
+      RunFor(3);
+      ASSERT_TRUE(screen->IsActive());
+      float top = 0;
+      for (const engine::UiRect* part : screen->Owner().GetAllInTree<engine::UiRect>()) {
+        if (part->IsActive() && &part->Owner() != &screen->Owner()) top = std::max(top, part->ScreenRect().max.y);
+      }
+      EXPECT_GT(engine::Camera::Main()->WorldToScreen(engine::Flat(Hero().Position())).y, top);
+      Hero().Owner().SetPosition(engine::Flat(pad) + engine::Vec3(0, Player::kHoverHeight, 30));
+      RunFor(1);
+    }
+  }
 }
 
 }  // namespace

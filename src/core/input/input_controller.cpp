@@ -66,6 +66,7 @@ void InputController::EachFrame() {
   const Vec2 pointer = Pointer::Position();
   const bool free = CheckRestriction(pointer.x, pointer.y);
   if (!hold) userDelay += Clock::RealDelta();
+  if (Pointer::WasPressed()) userDelay = 0;  // A press on a button is no rest either.
 
   if (Pointer::WasReleased()) FinishPress(pointer, free);
   if (Pointer::WasPressed() && free) {
@@ -102,6 +103,7 @@ void InputController::TimePress() {
   holdTime += Clock::RealDelta();
   if (holdTime <= HoldDelay) return;
   hold = true;
+  steered = true;
   holdCheckStarted = false;
   OnHoldStart.Raise(holdStartPosition);
   EndIdleNotice();

@@ -42,6 +42,9 @@ class InputController : public engine::Component {
   bool Interactable() const { return interactable; }
   void SetInteractable(bool value);
   bool Hold() const { return hold; }
+
+  /// Whether the player has held the screen to steer since the game began.
+  bool HasSteered() const { return steered; }
   void ForceInvokeUserDelay();
 
   /// True where no restriction lies.
@@ -59,6 +62,7 @@ class InputController : public engine::Component {
 
   bool interactable = false;
   bool hold = false;
+  bool steered = false;
   bool holdCheckStarted = false;
   float holdTime = 0;
   engine::Vec2 holdStartPosition{};

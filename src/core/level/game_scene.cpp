@@ -52,7 +52,7 @@ void GameScene::StartScene() {
   menu.TutorialBook->Show();
   AimPointers();
   InputController::Instance->OnUserDelay.Add(this, &GameScene::ShowHint);
-  InputController::Instance->ForceInvokeUserDelay();
+  if (!HasSteeredBefore()) InputController::Instance->ForceInvokeUserDelay();
   for (const auto& generator : transformator) generator->Init();
   CallLater(kTutorDelay, [this] { DelayedCall(); });
   MusicManager::Instance->Init();
@@ -138,9 +138,15 @@ void GameScene::EachFrame() {
   engine::Preferences::Current().Flush();
 }
 
+// The hand teaches steering. It greets a start only until he has steered once: this time, or on the way to the first
+// gate, which he walks to. After that it comes back only after a long rest in calm, never over a fight.
+bool GameScene::HasSteeredBefore() {
+  return InputController::Instance->HasSteered() || SLS::Data().Game.FireFance[0].IsBuild;
+}
+
 void GameScene::ShowHint(bool show) {
   TutorialItem& hint = *MenuUI::Instance->TutorialHint;
-  if (show) {
+  if (show && !IsStartWave) {
     hint.Show();
   } else {
     hint.Hide();

@@ -136,6 +136,7 @@ class GameScene : public GameSceneBase {
  private:
   void EachFrame() override;
 
+  static bool HasSteeredBefore();
   void ShowHint(bool show);
   void DelayedCall();
   void RestoreProgress();

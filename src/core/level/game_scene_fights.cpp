@@ -50,6 +50,7 @@ void GameScene::StartWave() {
   SLS::Data().Game.SpawnMonsters.Set(0);
   GameC::Instance->OnBattle = true;
   IsStartWave = true;
+  ShowHint(false);
   GameC::Instance->StartLevelTime = engine::Clock::Wall();
   AnalyticsHelper::StartLevel(WorldLevel(), kLevelType);
   if (EnemySpawner* spawner = WaveSpawner()) spawner->StartSpawn();
@@ -72,6 +73,7 @@ void GameScene::FinishWave(std::string_view result) {
 void GameScene::StartBoss() {
   ShowGuideLine(false);
   IsStartWave = true;
+  ShowHint(false);
   CurBossCount = 0;
   MusicManager::Instance->SetMusicMode(MusicMode::Level);
   MenuUI::Instance->FixAllDoor->Hide();

@@ -16,9 +16,9 @@ using ui::TextAlign;
 
 /// Both screens are sheets at the foot of the screen, low enough to leave the hero in sight and the stick free, so that
 /// he can walk off them.
-constexpr float kFirstRow = 160;
-constexpr float kTrapRowHeight = 100;
-constexpr float kTradeRowHeight = 116;
+constexpr float kFirstRow = 130;
+constexpr float kTrapRowHeight = 88;
+constexpr float kTradeRowHeight = 104;
 constexpr float kRowGap = 8;
 constexpr std::array kTrapNames{"Gun tower", "Shredder", "Tesla coil", "Fire gun", "Electric floor", "Tesla ball"};
 
@@ -26,7 +26,7 @@ float DepthOfRow(int row, float height) { return kFirstRow + (height + kRowGap) 
 ui::Placement ButtonPlace(float row_height) { return At(anchor::kRight, -152, 0, 270, row_height - 16); }
 
 ui::Text& AddPurse(Object& panel, const Sprite& currency) {
-  return ui::Counter(panel, currency, At(anchor::kTop, 0, -120, 280, 72)).amount;
+  return ui::Counter(panel, currency, At(anchor::kTop, 0, -98, 280, 64)).amount;
 }
 
 Object& AddLock(Object& row) {
@@ -41,12 +41,12 @@ game::TowerUpdutePanel& AddTrapRow(Object& panel, game::TrapUpdute& form, int ki
   const Sprite icon = icons::FromModel([kind] { return TrapPortraitModel(kind); }, {.pitch = 28, .outline = 5});
   Object& row = AddRow(panel, DepthOfRow(kind, kTrapRowHeight), kTrapRowHeight, icon, ui::kAqua);
   auto& view = row.Add<game::TowerUpdutePanel>();
-  ui::Note(row, kTrapNames.at(kind), At(-55, 27, 430, 38), 38, TextAlign::kLeft);
-  view.Fill = ui::AddBar(row, At(-55, 2, 430, 16), ui::kYellow).fill;
-  ui::Picture(row, icons::Swords(), At(-245, -25, 38, 38));
-  view.Cur = ui::Label(row, "", At(-140, -25, 130, 38), 38);
-  ui::Picture(row, icons::Arrow(), At(-40, -25, 34, 34));
-  view.Next = ui::Gain(row, "", At(65, -25, 130, 38), 40);
+  ui::Note(row, kTrapNames.at(kind), At(-55, 24, 430, 34), 34, TextAlign::kLeft);
+  view.Fill = ui::AddBar(row, At(-55, -1, 430, 12), ui::kYellow).fill;
+  ui::Picture(row, icons::Swords(), At(-245, -25, 34, 34));
+  view.Cur = ui::Label(row, "", At(-140, -25, 130, 34), 34);
+  ui::Picture(row, icons::Arrow(), At(-40, -25, 30, 30));
+  view.Next = ui::Gain(row, "", At(65, -25, 130, 34), 36);
 
   const PriceButton buy = AddPriceButton(row, kTrapNames[kind], ButtonPlace(kTrapRowHeight), icons::Gear());
   buy.button.OnClick.Add(form, [&form, kind] { form.UpduteTower(kind); });
@@ -61,12 +61,12 @@ game::TowerUpdutePanel& AddTrapRow(Object& panel, game::TrapUpdute& form, int ki
 ui::Text& AddTrade(Object& panel, int index, ResourceExchangeUI& form, const char* name, const Sprite& icon,
                    void (ResourceExchangeUI::*buy)()) {
   Object& row = AddRow(panel, DepthOfRow(index, kTradeRowHeight), kTradeRowHeight, icon, ui::kYellow);
-  ui::Gain(row, fmt::format("+{}", ResourceExchangeUI::kAmount), At(-215, 24, 110, 54), 52, TextAlign::kLeft);
-  ui::Note(row, name, At(0, 24, 300, 54), 48, TextAlign::kLeft);
-  ui::Note(row, "You have", At(-180, -30, 180, 44), 36, TextAlign::kLeft);
+  ui::Gain(row, fmt::format("+{}", ResourceExchangeUI::kAmount), At(-215, 22, 110, 50), 48, TextAlign::kLeft);
+  ui::Note(row, name, At(0, 22, 300, 50), 44, TextAlign::kLeft);
+  ui::Note(row, "You have", At(-180, -27, 180, 40), 34, TextAlign::kLeft);
   AddPriceButton(row, name, ButtonPlace(kTradeRowHeight), icons::Coin(), std::to_string(ResourceExchangeUI::kPrice))
       .button.OnClick.Add(&form, buy);
-  return ui::Label(row, "", At(35, -30, 230, 44), 40, engine::kWhite, TextAlign::kLeft);
+  return ui::Label(row, "", At(35, -27, 230, 40), 38, engine::kWhite, TextAlign::kLeft);
 }
 
 }  // namespace

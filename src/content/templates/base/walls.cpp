@@ -15,6 +15,7 @@
 #include "content/templates/actors/tokens.h"
 #include "content/templates/base/fittings.h"
 #include "content/templates/base/site.h"
+#include "core/camera/clears_the_view.h"
 #include "core/level/layers.h"
 #include "core/save/resourses_type.h"
 #include "engine/animation/animator.h"
@@ -37,6 +38,9 @@ constexpr float kFenceDropDistance = 3.5F;
 constexpr float kDoorPadDistance = 4.5F;
 constexpr float kPassage = 7;
 constexpr int kBoards = 4;
+// Lifts the lowest board of an open door well over the hero's head.
+constexpr float kLeafRise = 3.4F;
+constexpr float kPostHeight = 6.8F;
 
 /// Along x, centred on its origin.
 Mesh Palisade(float length) {
@@ -64,9 +68,11 @@ Model Gateposts() {
   const Vec3 post{kPassage / 2 + 0.5F, 0, 0};
   Model model;
   model.Block(post, {1.5F, 0.7F, 1.5F}, kStone, {0.85F, 0.85F}).Mottle().MirrorX();
-  model.Block(post, {1, 4, 1}, kWoodDark).MirrorX();
+  // Tall enough to hold the boards of an open door over the hero's head.
+  model.Block(post, {1, kPostHeight, 1}, kWoodDark).MirrorX();
   model.Block(post + Vec3(0, 3.1F, 0), {1.12F, 0.3F, 1.12F}, kSteel).MirrorX();
-  model.Ball(post + Vec3(0, 4.35F, 0), 0.52F, kGold).MirrorX();
+  model.Block(post + Vec3(0, kPostHeight - 0.4F, 0), {1.12F, 0.3F, 1.12F}, kSteel).MirrorX();
+  model.Ball(post + Vec3(0, kPostHeight + 0.35F, 0), 0.52F, kGold).MirrorX();
   model.Block({}, {kPassage, 0.1F, 0.9F}, kSlate);
   return model;
 }
@@ -84,16 +90,20 @@ engine::Transform PlankPose(int index) {
           engine::Euler(0, 0, index % 2 == 0 ? 2.5F : -3.5F)};
 }
 
-/// The boards and the solid that stops the hero. It sinks into the ground to open.
+/// The boards, and the solid that stops the hero. To open, the boards rise clear over his head, where he still sees
+/// them, and the solid sinks into the ground.
 void AddLeaf(game::Door& door, game::DestroyDoor& barrier, Object& model) {
   static const Mesh plank = Plank().Build();
   static const engine::SharedRepertoire slide =
       engine::Repertoire()
-          .When("state", game::Door::kOpen, Clip::Once(0.1F).Move("leaf", {{0, {0, -3.4F, 0}}}), {.fade = 0.16F})
-          .Otherwise(Clip::Once(0.1F).Move("leaf", {{0, engine::kZero}}), {.fade = 0.3F});
+          .When("state", game::Door::kOpen,
+                Clip::Once(0.1F).Move("leaf", {{0, {0, kLeafRise, 0}}}).Move("stop", {{0, {0, -3.4F, 0}}}),
+                {.fade = 0.25F})
+          .Otherwise(Clip::Once(0.1F).Move("leaf", {{0, engine::kZero}}).Move("stop", {{0, engine::kZero}}),
+                     {.fade = 0.3F});
 
+  AddSolid(model.AddChild("stop"), {kPassage, 3, 0.5F}).SetBlocksNavigation(false);
   Object& leaf = model.AddChild("leaf");
-  AddSolid(leaf, {kPassage, 3, 0.5F}).SetBlocksNavigation(false);
   for (int i = 0; i < kBoards; ++i) {
     Object& object = Show(leaf, "board", plank);
     object.SetLocal(PlankPose(i));
@@ -104,6 +114,8 @@ void AddLeaf(game::Door& door, game::DestroyDoor& barrier, Object& model) {
     board.rb->SetKinematic(true);
     barrier.boards.emplace_back(board);
   }
+  // Over him while he passes below, and before him when he stands behind it shut.
+  leaf.Add<game::ClearsTheView>(0.0F);
   door.animator = model.Add<engine::Animator>(slide);
   door.animator->SetInt("state", game::Door::kShut);
 }
