@@ -40,7 +40,7 @@ class Navigation {
  public:
   /// The mesh keeps about this far from solids and from the ground's edge: a little more than half the widest walker's
   /// width, so that a way along it never leads him into what it passes.
-  static constexpr float kClearance = 0.9F;
+  static constexpr float kClearance = 0.95F;
 
   static Path FindPath(Vec3 from, Vec3 to);
   static std::optional<Vec3> NearestPoint(Vec3 point);
