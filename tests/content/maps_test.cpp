@@ -162,17 +162,10 @@ class Maps : public support::GameFixture {
         const auto middle = cell((corner[0] + corner[1] + corner[2]) / 3.0F);
         if (high < kOnTheGround || low > stature::kHeadHeight || !middle || !near_a_body[*middle / kAcross / kBlock])
           continue;
-        const int steps = 1 + static_cast<int>(std::max({Distance(corner[0], corner[1]), Distance(corner[1], corner[2]),
-                                                         Distance(corner[0], corner[2])}) /
-                                               (kCell / 2));
-        for (int i = 0; i <= steps; ++i) {
-          for (int j = 0; i + j <= steps; ++j) {
-            const Vec3 point = corner[0] + (corner[1] - corner[0]) * (static_cast<float>(i) / steps) +
-                               (corner[2] - corner[0]) * (static_cast<float>(j) / steps);
-            const auto at = cell(point);
-            if (at && point.y >= kOnTheGround && point.y <= stature::kHeadHeight) drawn[*at] = true;
-          }
-        }
+        EachPointOn(corner, kCell / 2, [&](Vec3 point) {
+          const auto at = cell(point);
+          if (at && point.y >= kOnTheGround && point.y <= stature::kHeadHeight) drawn[*at] = true;
+        });
       }
     }
     std::map<const Object*, int> unseen;
@@ -211,18 +204,11 @@ class Maps : public support::GameFixture {
                                          view->Owner().ToWorld(face.c)};
         const auto [low, high] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
         if (high < kSeat || low > kFoot) continue;
-        const int steps = 1 + static_cast<int>(std::max({Distance(corner[0], corner[1]), Distance(corner[1], corner[2]),
-                                                         Distance(corner[0], corner[2])}) /
-                                               (kCell / 2));
-        for (int i = 0; i <= steps; ++i) {
-          for (int j = 0; i + j <= steps; ++j) {
-            const Vec3 point = corner[0] + (corner[1] - corner[0]) * (static_cast<float>(i) / steps) +
-                               (corner[2] - corner[0]) * (static_cast<float>(j) / steps);
-            if (point.y < kSeat || point.y > stature::kHeadHeight) continue;
-            drawn.try_emplace(
-                {static_cast<int>(std::floor(point.x / kCell)), static_cast<int>(std::floor(point.z / kCell))}, &owner);
-          }
-        }
+        EachPointOn(corner, kCell / 2, [&](Vec3 point) {
+          if (point.y < kSeat || point.y > stature::kHeadHeight) return;
+          drawn.try_emplace(
+              {static_cast<int>(std::floor(point.x / kCell)), static_cast<int>(std::floor(point.z / kCell))}, &owner);
+        });
       }
     }
     std::map<const Object*, int> stood_in;
@@ -252,6 +238,20 @@ class Maps : public support::GameFixture {
     while (up->Parent() && up->Parent() != &level && !up->Get<Building>() && up->Parent()->Name() != "scenery")
       up = up->Parent();
     return *up;
+  }
+
+  /// Points over a triangle, no further apart than `spacing` along its sides.
+  template <class Visit>
+  static void EachPointOn(const std::array<Vec3, 3>& corner, float spacing, Visit visit) {
+    const int steps = 1 + static_cast<int>(std::max({Distance(corner[0], corner[1]), Distance(corner[1], corner[2]),
+                                                     Distance(corner[0], corner[2])}) /
+                                           spacing);
+    for (int i = 0; i <= steps; ++i) {
+      for (int j = 0; i + j <= steps; ++j) {
+        visit(corner[0] + (corner[1] - corner[0]) * (static_cast<float>(i) / steps) +
+              (corner[2] - corner[0]) * (static_cast<float>(j) / steps));
+      }
+    }
   }
 
   static const Building* BuildingOf(const Object& object) {
