@@ -6,6 +6,7 @@
 #include "content/templates/base/site.h"
 #include "core/level/layers.h"
 #include "engine/graphics/mesh_view.h"
+#include "engine/navigation/agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -161,17 +162,10 @@ class Maps : public support::GameFixture {
         const auto middle = cell((corner[0] + corner[1] + corner[2]) / 3.0F);
         if (high < kOnTheGround || low > stature::kHeadHeight || !middle || !near_a_body[*middle / kAcross / kBlock])
           continue;
-        const int steps = 1 + static_cast<int>(std::max({Distance(corner[0], corner[1]), Distance(corner[1], corner[2]),
-                                                         Distance(corner[0], corner[2])}) /
-                                               (kCell / 2));
-        for (int i = 0; i <= steps; ++i) {
-          for (int j = 0; i + j <= steps; ++j) {
-            const Vec3 point = corner[0] + (corner[1] - corner[0]) * (static_cast<float>(i) / steps) +
-                               (corner[2] - corner[0]) * (static_cast<float>(j) / steps);
-            const auto at = cell(point);
-            if (at && point.y >= kOnTheGround && point.y <= stature::kHeadHeight) drawn[*at] = true;
-          }
-        }
+        EachPointOn(corner, kCell / 2, [&](Vec3 point) {
+          const auto at = cell(point);
+          if (at && point.y >= kOnTheGround && point.y <= stature::kHeadHeight) drawn[*at] = true;
+        });
       }
     }
     std::map<const Object*, int> unseen;
@@ -186,6 +180,77 @@ class Maps : public support::GameFixture {
     for (const auto& [body, cells] : unseen) {
       EXPECT_LT(cells * kCell * kCell, 1)
           << body->Parent()->Name() << " at " << body->Position().x << ", " << body->Position().z;
+    }
+  }
+
+  /// The other way round: whatever is drawn standing up from the ground past a seat's height holds him where it is
+  /// drawn, so that he is never seen to stand inside it. Each cell of such a drawing on which the walking map lets his
+  /// middle stand counts against the prop or the building that it belongs to, and more than a square unit of them is a
+  /// fault.
+  /// What walks, and the growth on a plot that is not yet built, are passed through.
+  static void ExpectWhatIsDrawnStandingHoldsHim() {
+    constexpr float kCell = 0.25F;
+    constexpr float kSeat = 0.7F;
+    constexpr float kFoot = 0.3F;  // What stands up rises from below this.
+    constexpr float kOnTheMap = 0.2F;
+    std::map<std::pair<int, int>, const Object*> drawn;
+    const Object& level = *Level().Owner().Parent();
+    for (const MeshView* view : level.GetAllInTree<MeshView>()) {
+      if (!view->IsActive() || !view->IsEnabled() || !IsScenery(view->Owner()) || IsPassedThrough(view->Owner()))
+        continue;
+      const Object& owner = WholeOf(view->Owner(), level);
+      for (const Face& face : view->mesh.Faces()) {
+        const std::array<Vec3, 3> corner{view->Owner().ToWorld(face.a), view->Owner().ToWorld(face.b),
+                                         view->Owner().ToWorld(face.c)};
+        const auto [low, high] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
+        if (high < kSeat || low > kFoot) continue;
+        EachPointOn(corner, kCell / 2, [&](Vec3 point) {
+          if (point.y < kSeat || point.y > stature::kHeadHeight) return;
+          drawn.try_emplace(
+              {static_cast<int>(std::floor(point.x / kCell)), static_cast<int>(std::floor(point.z / kCell))}, &owner);
+        });
+      }
+    }
+    std::map<const Object*, int> stood_in;
+    for (const auto& [at, owner] : drawn) {
+      const Vec3 middle{(static_cast<float>(at.first) + 0.5F) * kCell, 0,
+                        (static_cast<float>(at.second) + 0.5F) * kCell};
+      const auto spot = Navigation::NearestPoint(middle);
+      if (spot && Distance(Flat(*spot), Flat(middle)) < kOnTheMap) ++stood_in[owner];
+    }
+    for (const auto& [owner, cells] : stood_in) {
+      EXPECT_LE(static_cast<float>(cells) * kCell * kCell, 1)
+          << owner->Name() << " of " << owner->Parent()->Name() << " at " << owner->Position().x << ", "
+          << owner->Position().z;
+    }
+  }
+
+  static bool IsPassedThrough(const Object& object) {
+    for (const Object* up = &object; up; up = up->Parent()) {
+      if (up->Get<Agent>() || up->Name() == "weeds") return true;
+    }
+    return false;
+  }
+
+  /// The prop or the building that a drawing is part of.
+  static const Object& WholeOf(const Object& object, const Object& level) {
+    const Object* up = &object;
+    while (up->Parent() && up->Parent() != &level && !up->Get<Building>() && up->Parent()->Name() != "scenery")
+      up = up->Parent();
+    return *up;
+  }
+
+  /// Points over a triangle, no further apart than `spacing` along its sides.
+  template <class Visit>
+  static void EachPointOn(const std::array<Vec3, 3>& corner, float spacing, Visit visit) {
+    const int steps = 1 + static_cast<int>(std::max({Distance(corner[0], corner[1]), Distance(corner[1], corner[2]),
+                                                     Distance(corner[0], corner[2])}) /
+                                           spacing);
+    for (int i = 0; i <= steps; ++i) {
+      for (int j = 0; i + j <= steps; ++j) {
+        visit(corner[0] + (corner[1] - corner[0]) * (static_cast<float>(i) / steps) +
+              (corner[2] - corner[0]) * (static_cast<float>(j) / steps));
+      }
     }
   }
 
@@ -280,6 +345,8 @@ TEST_F(Maps, NoBuildingHoldsTheHeroWhereNothingIsDrawn) {
   ExpectNothingUnseenHoldsHim();
   ExpectEverywhere(&ExpectNothingUnseenHoldsHim);
 }
+
+TEST_F(Maps, WhatIsDrawnStandingHoldsTheHeroWhereItIsDrawn) { ExpectEverywhere(&ExpectWhatIsDrawnStandingHoldsHim); }
 
 TEST_F(Maps, SignsStayHiddenUntilTheirFogLifts) {
   Boot();

@@ -167,7 +167,8 @@ TEST_F(TheWayToTheMineHead, APlayerWhoFollowsThePickaxeFromAnywhereInTheCanyonRe
 
 // A thumb drags in short strokes, each toward where the pointer shows as it begins, and lifts between them. So led
 // from the station and from across the canyon, he gets to the mine head well within a minute, never sent back the
-// way he came, and the pointer never covers a button.
+// way he came, and the pointer never covers a button. From the station, where the walk is a newcomer's first, it turns
+// only as the way does, never sharply one way and at once back the other.
 TEST_F(TheWayToTheMineHead, AThumbThatFollowsThePickaxeInShortStrokesGetsThereSoon) {
   using content::canyon::Place;
   BootWithTheMineHeadOpen();
@@ -189,6 +190,8 @@ TEST_F(TheWayToTheMineHead, AThumbThatFollowsThePickaxeInShortStrokesGetsThereSo
     float spent = 0;
     int sent_back = 0;
     int covering = 0;
+    int zigzags = 0;
+    float last_turn = 0;  // Signed, in sines.
     engine::Vec3 last{0};
     while (spent < 60 && away() > 3) {
       const engine::Object* shown = Pointer();
@@ -196,6 +199,10 @@ TEST_F(TheWayToTheMineHead, AThumbThatFollowsThePickaxeInShortStrokesGetsThereSo
           (shown ? shown->Position() : camera.WorldToScreen(head)) - camera.WorldToScreen(Hero().Position());
       const engine::Vec3 way = engine::Normalized(engine::Vec3(-drag.y, 0, drag.x));
       if (glm::dot(way, last) < -0.5F) ++sent_back;
+      constexpr float kSharp = 0.7F;  // Some forty-five degrees.
+      const float turn = last.x * way.z - last.z * way.x;
+      if (std::abs(turn) > kSharp && last_turn * turn < -kSharp * kSharp) ++zigzags;
+      last_turn = turn;
       last = way;
       // Near the mine head that he sees, the strokes are shorter.
       const float stroke = shown ? 0.5F : std::min(0.5F, away() / Hero().CurrentSpeed());
@@ -210,6 +217,9 @@ TEST_F(TheWayToTheMineHead, AThumbThatFollowsThePickaxeInShortStrokesGetsThereSo
     EXPECT_LE(away(), 3);
     EXPECT_LT(spent, 30);
     EXPECT_EQ(sent_back, 0);
+    if (start == Place(42, 8)) {
+      EXPECT_EQ(zigzags, 0);
+    }
     EXPECT_EQ(covering, 0);
   }
 }

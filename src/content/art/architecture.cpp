@@ -142,7 +142,7 @@ void AddRailing(Model& model, Vec3 from, Vec3 to, Color color) {
 
 Model ChestBody(Color color, Color bands) {
   Model model;
-  model.Block({}, {2.3F, 1.2F, 1.6F}, color, {1.1F, 1.1F}).Paint(engine::kUp, kGold);
+  model.Block({}, kChestSize, color, {1.1F, 1.1F}).Paint(engine::kUp, kGold);
   model.Block({0.85F, 0, 0}, {0.32F, 1.22F, 1.7F}, bands, {1, 1.1F}).MirrorX();
   model.Box({0, 0.95F, 0.9F}, {0.5F, 0.55F, 0.2F}, kGold);
   model.Decal({0, 0.92F, 1.01F}, {0.14F, 0.26F}, kInk);

@@ -53,6 +53,8 @@ void AddRailing(Model& model, Vec3 from, Vec3 to, Color color);
 
 /// A treasure chest 2.6 wide. The lid's origin is its hinge, which belongs at `kChestHinge`.
 inline constexpr Vec3 kChestHinge{0, 1.2F, -0.9F};
+/// What a chest's body stands on and how high it rises.
+inline constexpr Vec3 kChestSize{2.3F, 1.2F, 1.6F};
 Model ChestBody(Color color, Color bands);
 Model ChestLid(Color color, Color bands);
 

@@ -66,7 +66,7 @@ Model RockArch() {
     const float angle = engine::kPi * static_cast<float>(i) / (kStones - 1);
     const float girth = 3 - 1.1F * std::sin(angle);
     model
-        .Lathe({0, 1 + 8 * std::sin(angle), 6.8F * std::cos(angle)},
+        .Lathe({0, 1 + 8 * std::sin(angle), kArchFootApart / 2 * std::cos(angle)},
                {{0.85F * girth, -2.1F}, {girth, 0}, {0.85F * girth, 2.1F}}, i % 2 == 0 ? kRust : Color::Hex(0xd98650),
                6)
         .Turn({-angle * 180 / engine::kPi, 0, 0});

@@ -78,7 +78,9 @@ void AddFlats(Scenery& scenery) {
   scenery.Put(frontier::Ribcage, Place(1, 124), -20);
   scenery.Put(frontier::Wagon, Place(-22, 124), -30);
   scenery.Put(props::Signpost, Place(-6.5F, 117));
-  scenery.Overlay(frontier::RockArch, Place(-25, 141), -15);
+  const Object& arch = scenery.Overlay(frontier::RockArch, Place(-25, 141), -15);
+  for (const float side : {-1.0F, 1.0F})
+    scenery.Hold(arch, {0, 0, side * frontier::kArchFootApart / 2}, frontier::kArchFootRadius);
   scenery.land.bare.Lane({Place(-32, 140), Place(-18, 143)}, 5);
   scenery.Dot(frontier::Hoodoo, {Place(-37, 120), Place(5, 136), Place(16, 127), Place(-19, 135)});
   scenery.Dot(nature::Cactus, {Place(-33, 101), Place(14, 108), Place(-2, 131), Place(-18, 112), Place(-4.5F, 109)});

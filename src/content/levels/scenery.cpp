@@ -85,6 +85,11 @@ Object& Scenery::Overlay(PropMaker prop, Vec3 at, float yaw, float scale) {
   return shown;
 }
 
+void Scenery::Hold(const Object& overlay, Vec3 at, float radius) {
+  Object& solid = root_.AddChild("solid", overlay.ToWorld(at) + kSolidHeight / 2 * engine::kUp);
+  solid.Add<engine::CapsuleCollider>(radius, kSolidHeight + 2 * radius);
+}
+
 void Scenery::Fence(PropMaker section, const std::vector<Vec3>& points) {
   Line(section, points);
   for (std::size_t i = 1; i < points.size(); ++i) {

@@ -25,6 +25,10 @@ class Scenery {
   /// A prop that can be walked through or under.
   Object& Overlay(PropMaker prop, Vec3 at, float yaw = 0, float scale = 1);
 
+  /// A round body under a part of an overlay that stands on the ground, as an arch's foot does; `at` is in its own
+  /// space.
+  void Hold(const Object& overlay, Vec3 at, float radius);
+
   /// A fence, a wall or a hedge through these points, of sections that run along z.
   void Fence(PropMaker section, const std::vector<Vec3>& points);
 

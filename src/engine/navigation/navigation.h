@@ -38,8 +38,9 @@ struct Triangulation {
 /// Queries over the navigation mesh. Without an area they find nothing.
 class Navigation {
  public:
-  /// The mesh keeps about this far from solids and from the ground's edge.
-  static constexpr float kClearance = 0.75F;
+  /// The mesh keeps about this far from solids and from the ground's edge: a little more than half the widest walker's
+  /// width, so that a way along it never leads him into what it passes.
+  static constexpr float kClearance = 0.95F;
 
   static Path FindPath(Vec3 from, Vec3 to);
   static std::optional<Vec3> NearestPoint(Vec3 point);

@@ -60,6 +60,7 @@ Object& FitOut(game::WorldBox& box, const BoxLook& look, float scale = 1) {
   engine::AddTrigger<engine::SphereCollider>(thing, kReach * scale, engine::kUp);
   Object& chest = Show(thing, "chest", look.body);
   chest.SetLocalScale(scale);
+  AddSolid(thing, kChestSize * scale);
   Show(chest, "lid", look.lid, kChestHinge);
   effects::Add(thing, effects::Glitter(kLamplight, 1.5F), engine::kUp);
   box.animator = thing.Add<engine::Animator>(moods);

@@ -38,6 +38,7 @@ constexpr Vec3 kCot{-4, 0, kPadDistance};
 constexpr Vec3 kStovePipe{-1.8F, 0, -1.4F};
 constexpr Vec3 kBowl{-3, 0, 3.2F};
 constexpr float kTableX = 5.4F;
+constexpr Vec3 kTableLegs{0.4F, 1.2F, 4};
 constexpr std::array<float, 3> kStoolZ{4, 5.8F, 7.6F};
 
 /// Small enough to vanish inside the clinic that is built over it.
@@ -90,7 +91,7 @@ Facade Diner() {
   AddWindow(diner, {0, 2, 1.4F}, {3.4F, 1});
   diner.body.Add(Emblem(items::Meat(), kGold), {0, 4.9F, 2.5F});
 
-  diner.body.Block({kTableX, 0, kStoolZ[1]}, {0.4F, 1.2F, 4}, kWoodDark).MirrorX();
+  diner.body.Block({kTableX, 0, kStoolZ[1]}, kTableLegs, kWoodDark).MirrorX();
   diner.body.Block({kTableX, 1.2F, kStoolZ[1]}, {1.4F, 0.18F, 5.2F}, kWood).Paint(engine::kUp, kWoodLight).MirrorX();
   for (const float z : kStoolZ) {
     diner.body.Block({kTableX - 1.5F, 0, z}, {0.6F, 0.6F, 0.6F}, kRed, {1.5F, 1.5F}).MirrorX();
@@ -177,7 +178,8 @@ game::FermerHouse& AddHotel(Object& parent, const Site& site, int rooms, game::W
 game::Kitchen& AddKitchen(Object& parent, const Site& site) {
   static const Look look(Diner());
   auto& kitchen = AddBuilding<game::Kitchen>(parent, "kitchen", site);
-  FitOut(kitchen, look, kHouseSize, kRepairCost);
+  Object& model = FitOut(kitchen, look, kHouseSize, kRepairCost);
+  for (const float side : {-1.0F, 1.0F}) AddSolid(model, kTableLegs, {side * kTableX, 0, kStoolZ[1]});
   AddDropPoint(kitchen, PadOf(kitchen).LocalPosition(), site.resource);
   effects::Add(*kitchen.Light, effects::Smoke(engine::kWhite, 0.8F), kStovePipe + Vec3(0, 6.1F, 0));
   for (const float z : kStoolZ) {

@@ -33,6 +33,7 @@ using engine::Clip;
 constexpr float kRegrowthSeconds = 12;
 constexpr float kRefillSeconds = 20;
 constexpr int kPileGears = 8;
+constexpr float kPileRadius = 1.2F;
 
 using TreeLook = std::array<Mesh, 5>;
 
@@ -162,7 +163,10 @@ game::BunchOfGears& AddGearPile(Object& parent, Vec3 position, int index, int ge
     heap.Rod({1.4F, 0.2F, -0.3F}, {0.5F, 1.6F, -1}, 0.2F, kEmber);
     return heap.Build();
   }();
-  auto& pile = AddNode<game::BunchOfGears>(AddThing(parent, "gear pile", position).AddChild("heap"), 1.5F);
+  Object& thing = AddThing(parent, "gear pile", position);
+  // Round the scrap as it stands at his knee, so that he works it from its foot and is never seen inside it.
+  thing.AddChild("solid").Add<engine::CapsuleCollider>(kPileRadius, 4.0F, engine::kUp);
+  auto& pile = AddNode<game::BunchOfGears>(thing.AddChild("heap"), 1.5F);
   Show(pile.Owner(), "scrap", scrap);
   for (int i = 0; i < kPileGears; ++i) {
     // A spiral from the foot to the top.
