@@ -135,7 +135,8 @@ TEST_F(Tutorial, BetweenFightsTheWayLeadsToABrokenDoorOnceItsBoardsAreInHandAndT
   BootAt(FarmDinamitFourFireFance, FarmDinamitFourFireFance, [](GameData& game) { game.DefanceDoor.at(0) = 1; });
   const auto& supply = *engine::Scenes::FindAll<SupplyGuide>().at(0);
   const auto spots = engine::Scenes::FindAll<DoorFixer>();
-  const auto spot = std::ranges::find_if(spots, [](const DoorFixer* fixer) { return fixer->DestroyDoor->Door->Index == 0; });
+  const auto spot =
+      std::ranges::find_if(spots, [](const DoorFixer* fixer) { return fixer->DestroyDoor->Door->Index == 0; });
   ASSERT_NE(spot, spots.end());
   DestroyDoor& barrier = *(*spot)->DestroyDoor;
   const auto way_ends = [&]() -> engine::Vec3 {
@@ -148,9 +149,9 @@ TEST_F(Tutorial, BetweenFightsTheWayLeadsToABrokenDoorOnceItsBoardsAreInHandAndT
   Game().Board.Set(0);
   Game().Wood.Set(0);
   RunFor(1);
-  EXPECT_TRUE(std::ranges::any_of(engine::Scenes::FindAll<Tree>(),
-                                  [&](const Tree* tree) { return tree->Position() == way_ends(); }))
-      << "for the boards";
+  EXPECT_TRUE(std::ranges::any_of(engine::Scenes::FindAll<Tree>(), [&](const Tree* tree) {
+    return tree->Position() == way_ends();
+  })) << "for the boards";
   EXPECT_FALSE(wave.Hand->IsActiveSelf()) << "the door comes before the wave";
 
   Game().Board.Set(barrier.Need());
