@@ -46,7 +46,7 @@ constexpr float kHop = 5;
 constexpr float kNear = 2;
 
 /// Below this share of his health, the way leads to the first-aid tent between fights.
-constexpr float kHurtShare = 0.6F;
+constexpr float kHurtShare = 0.8F;
 
 const PlayerBody& Body() { return *Hero()->Model; }
 
