@@ -7,7 +7,9 @@
 #include "base/boxes/boss_box.h"
 #include "base/buildings/player_hospital.h"
 #include "base/buildings/set_resourses.h"
+#include "base/doors/destroy_door.h"
 #include "base/doors/door.h"
+#include "base/doors/door_fixer.h"
 #include "base/food/cow.h"
 #include "base/gates/gate.h"
 #include "base/travel/elevator.h"
@@ -51,15 +53,6 @@ constexpr double kSecondsBetweenWaves = 60;
 constexpr float kHealthToFightWith = 0.8F;
 constexpr float kWholeWorld = 280;
 constexpr int kFirstWaves = 10;
-
-/// Where the guide's way ends now, if it shows one.
-std::optional<engine::Vec3> GuideEnd() {
-  if (const auto target = game::HeroBody()->TutorTarget()) return target->Position();
-  for (const auto& guide : FindAll<game::SupplyGuide>()) {
-    if (guide->marker && guide->marker->IsActive()) return guide->marker->Position();
-  }
-  return std::nullopt;
-}
 
 bool HasPartToDeliver(int first, int last) {
   for (int part = first; part <= last; ++part) {
@@ -285,7 +278,7 @@ void Campaign::Heal(float enough) {
 void Campaign::Battle(Foe foe) {
   const int wave = WaveNumber();
   if (foe == Foe::kWave && wave <= session_.options.stand_still) {
-    if (session_.options.newcomer) FollowTheWayToFirstAid();
+    if (session_.options.newcomer) FollowTheGuide();
     session_.Doing(fmt::format("stand still in wave {}", wave));
     pilot_.Wait(0.3F);
     if (session_.Push(*Menu().StartWaveButton, "FIGHT")) StandStill(wave);
@@ -327,16 +320,35 @@ void Campaign::Battle(Foe foe) {
   pilot_.Wait(1.5F);
 }
 
-// As a newcomer does, only where the guide leads him.
-void Campaign::FollowTheWayToFirstAid() {
+// As a newcomer does, only where the guide leads him before the next fight, as long as it leads anywhere first.
+void Campaign::FollowTheGuide() {
+  constexpr int kErrands = 6;
+  const auto guides = FindAll<game::SupplyGuide>();
+  if (guides.empty()) return;
   const game::GameScene& level = *game::RunningLevel();
-  const engine::Vec3 bed = level.PlayerHospitals[static_cast<int>(level.World)]->Stand->Position();
-  const std::optional<engine::Vec3> end = GuideEnd();
-  if (!end || engine::Distance(engine::Flat(*end), engine::Flat(bed)) > 1) return;
-  session_.Doing("follow the way to the first-aid tent");
-  pilot_.WalkTo(bed, 0.5F);
+  const engine::Object* bed = level.PlayerHospitals[static_cast<int>(level.World)]->Stand.Get();
   const game::PlayerBody& body = *game::HeroBody();
-  pilot_.WaitFor([&] { return body.CurHp >= body.Hp; }, 20);
+  for (int errand = 0; errand < kErrands; ++errand) {
+    const engine::Ref<engine::Object> goal = guides.front()->Urgent();
+    if (!goal) return;
+    if (goal.Get() == bed) {
+      session_.Doing("follow the way to the first-aid tent");
+      pilot_.WalkTo(bed->Position(), 0.5F);
+      pilot_.WaitFor([&] { return body.CurHp >= body.Hp; }, 20);
+    } else if (goal->Get<game::DoorFixer>()) {
+      session_.Doing("follow the way to a broken door");
+      pilot_.WalkTo(goal->Position(), 0.5F);
+      pilot_.WaitFor([&] { return guides.front()->Urgent() != goal.Get() || Held(ResoursesType::Board) == 0; }, 15);
+    } else {
+      // Boards for a broken door: the way leads to the trees and the sawmill, one after the other.
+      int need = 0;
+      for (const auto& spot : FindAll<game::DoorFixer>()) {
+        if (spot->IsActive()) need = std::max(need, spot->DestroyDoor->Need());
+      }
+      session_.Doing("follow the way to boards for a door");
+      builder_.Gather(ResoursesType::Board, std::max(need, Held(ResoursesType::Board) + 1));
+    }
+  }
 }
 
 void Campaign::StandInTheCrowd(int wave) {

@@ -33,7 +33,7 @@ class Campaign {
   void Battle(Foe foe);
   void StandInTheCrowd(int wave);
   void StandStill(int wave);
-  void FollowTheWayToFirstAid();
+  void FollowTheGuide();
   void WorkTheMine();
   void RideTrolley();
   void AllowSeconds(double seconds) { builder_.deadline = session_.GameSeconds() + seconds; }

@@ -1,7 +1,9 @@
 #include "base/buildings/building.h"
 #include "base/buildings/player_hospital.h"
 #include "base/buildings/set_resourses.h"
+#include "base/doors/destroy_door.h"
 #include "base/doors/door.h"
+#include "base/doors/door_fixer.h"
 #include "base/food/food_farm.h"
 #include "base/gates/gate.h"
 #include "base/wood/tree.h"
@@ -127,6 +129,46 @@ TEST_F(Tutorial, BetweenFightsABadlyHurtHeroIsLedToTheFirstAidTentUntilHeIsWhole
     EXPECT_EQ(led_to(), before);
     EXPECT_NE(way_ends(), bed);
   }
+}
+
+TEST_F(Tutorial, BetweenFightsTheWayLeadsToABrokenDoorOnceItsBoardsAreInHandAndToBoardsUntilThen) {
+  BootAt(FarmDinamitFourFireFance, FarmDinamitFourFireFance, [](GameData& game) { game.DefanceDoor.at(0) = 1; });
+  const auto& supply = *engine::Scenes::FindAll<SupplyGuide>().at(0);
+  const auto spots = engine::Scenes::FindAll<DoorFixer>();
+  const auto spot =
+      std::ranges::find_if(spots, [](const DoorFixer* fixer) { return fixer->DestroyDoor->Door->Index == 0; });
+  ASSERT_NE(spot, spots.end());
+  DestroyDoor& barrier = *(*spot)->DestroyDoor;
+  const auto way_ends = [&]() -> engine::Vec3 {
+    if (const auto target = Hero().Model->TutorTarget()) return target->Position();
+    return supply.line->IsActive() ? supply.marker->Position() : engine::Vec3{};
+  };
+  const engine::Vec3 door = (*spot)->Position();
+  const StartWaveButton& wave = *Menu().StartWaveButton;
+
+  Game().Board.Set(0);
+  Game().Wood.Set(0);
+  RunFor(1);
+  EXPECT_TRUE(std::ranges::any_of(engine::Scenes::FindAll<Tree>(), [&](const Tree* tree) {
+    return tree->Position() == way_ends();
+  })) << "for the boards";
+  EXPECT_FALSE(wave.Hand->IsActiveSelf()) << "the door comes before the wave";
+
+  Game().Board.Set(barrier.Need());
+  RunFor(1);
+  EXPECT_EQ(way_ends(), door);
+
+  GameC::Instance->OnBattle = true;
+  RunFor(1);
+  EXPECT_NE(way_ends(), door) << "not in a fight";
+  GameC::Instance->OnBattle = false;
+  RunFor(1);
+  EXPECT_EQ(way_ends(), door);
+
+  barrier.Fix();
+  RunFor(1);
+  EXPECT_NE(way_ends(), door);
+  EXPECT_TRUE(wave.Hand->IsActiveSelf()) << "the dynamite comes from the wave again";
 }
 
 TEST_F(Tutorial, AStepWhoseDeedIsInTheSaveCompletesAtLoad) {

@@ -142,6 +142,32 @@ TEST_F(Advertising, AnInterstitialWaitsForFiveStillSecondsAfterAFingerLiftsOrIts
   EXPECT_FALSE(showing());
 }
 
+TEST_F(Advertising, AnInterstitialGivesWayToAFingerThatComesDownAsItOpensAndTheDragWalksHim) {
+  BootBare();
+  RunFor(61);
+  Game().Level.Set(10);
+  const engine::Vec2 middle = engine::Screen::Size() * 0.5F;
+  RunFor(6);
+  ASSERT_TRUE(ShowsInterstitial());
+  Step();
+  const Vec3 start = Hero().Position();
+  Press(middle);
+  MovePointer(middle + engine::Vec2(0, 80));
+  RunFor(1);
+  EXPECT_FALSE(Adverts().Showing());
+  EXPECT_GT(engine::Distance(Hero().Position(), start), 1.0F) << "the drag walks him";
+  Release();
+
+  // Once it has been up for a moment, a finger is meant for the card.
+  RunFor(67);
+  ASSERT_TRUE(ShowsInterstitial());
+  RunFor(1);
+  Tap(middle);
+  RunFor(0.5F);
+  EXPECT_TRUE(Adverts().Showing());
+  ASSERT_TRUE(CloseAdvert());
+}
+
 TEST_F(Advertising, AnInterstitialWaitsWhileHeIsOnTheMoveOrNearAnEnemyThoughNoFingerIsDown) {
   BootBare();
   Game().Level.Set(10);

@@ -1,6 +1,9 @@
 #include "screens/tutorial/supply_guide.h"
 
 #include "base/buildings/player_hospital.h"
+#include "base/doors/destroy_door.h"
+#include "base/doors/door.h"
+#include "base/doors/door_fixer.h"
 #include "base/food/food_farm.h"
 #include "base/wood/car_gear.h"
 #include "base/wood/saw_mill.h"
@@ -43,7 +46,7 @@ constexpr float kHop = 5;
 constexpr float kNear = 2;
 
 /// Below this share of his health, the way leads to the first-aid tent between fights.
-constexpr float kHurtShare = 0.6F;
+constexpr float kHurtShare = 0.8F;
 
 const PlayerBody& Body() { return *Hero()->Model; }
 
@@ -51,11 +54,18 @@ bool HasSomething(const ResoursObject& node) {
   return node.IsActive() && !node.IsDestroy && node.Owner().Require<engine::Collider>().IsEnabled();
 }
 
-/// The one that a player would take for the nearest, as the crow flies from where he stands, of those that a way
-/// reaches. Where he stands among them, it is one of those, even when another lies nearer where the wood goes.
-Object* NearestInReach(std::vector<engine::Ref<ResoursObject>> nodes) {
+/// A barrier is broken, as the player sees it, while its repair marker shows.
+bool IsBroken(const DoorFixer& spot) {
+  const DestroyDoor& barrier = *spot.DestroyDoor;
+  return barrier.Door->IsBuild && barrier.marker && barrier.marker->IsActive();
+}
+
+/// The one that a player would take for the nearest, as the crow flies from where he stands, of those wanted that a
+/// way reaches. Where he stands among them, it is one of those, even when another lies nearer where the wood goes.
+template <class Node, class Wanted>
+Object* NearestInReach(std::vector<engine::Ref<Node>> nodes, Wanted wanted) {
   const Vec3 hero = Body().Position();
-  std::erase_if(nodes, [](const auto& node) { return !node || !HasSomething(*node); });
+  std::erase_if(nodes, [&wanted](const auto& node) { return !node || !wanted(*node); });
   std::ranges::sort(nodes, {},
                     [hero](const auto& node) { return engine::Distance(Flat(hero), Flat(node->Position())); });
   const auto found = std::ranges::find_if(nodes, [hero](const auto& node) {
@@ -63,6 +73,10 @@ Object* NearestInReach(std::vector<engine::Ref<ResoursObject>> nodes) {
     return !way.empty() && engine::Distance(way.back(), node->Position()) < kArrival;
   });
   return found == nodes.end() ? nullptr : &(*found)->Owner();
+}
+
+Object* NearestInReach(std::vector<engine::Ref<ResoursObject>> nodes) {
+  return NearestInReach(std::move(nodes), HasSomething);
 }
 
 int TimberAtHand() {
@@ -81,17 +95,18 @@ bool CanHireLumberjack() {
 void SupplyGuide::WhenStarted() {
   for (auto* tree : engine::Scenes::FindAll<Tree>()) trees_.emplace_back(tree);
   for (auto* wreck : engine::Scenes::FindAll<CarGear>()) wrecks_.emplace_back(wreck);
+  for (auto* spot : engine::Scenes::FindAll<DoorFixer>()) repair_spots_.emplace_back(spot);
 }
 
 void SupplyGuide::EachFrame() {
-  WatchHealth();
+  WatchBase();
   if (const Tutor* tutor = Tutor::Current()) Redirect(*tutor);
   ShowSource();
   OfferFight();
 }
 
 Object* SupplyGuide::InPlaceOf(Object& target, const Tutor& tutor) const {
-  if (Object* aid = FirstAid()) return aid;
+  if (Object* urgent = Urgent()) return urgent;
   if (const auto* node = target.Get<ResoursObject>()) {
     if (HasSomething(*node)) return &target;
     return StandIn(dynamic_cast<const Tree*>(node) ? trees_ : wrecks_);
@@ -132,12 +147,15 @@ void SupplyGuide::Redirect(const Tutor& tutor) {
 }
 
 Object* SupplyGuide::Source() const {
-  if (Object* aid = FirstAid()) return aid;
+  if (Object* urgent = Urgent()) return urgent;
   const MenuUI& menu = Menu();
   if (menu.GearQuestPanel->Shortfall() > 0) return NearestInReach(wrecks_);
   if (menu.WoodQuestPanel->Shortfall() > 0) return NearestInReach(trees_);
   const int boards = menu.BoardQuestPanel->Shortfall();
-  if (boards == 0) return nullptr;
+  return boards == 0 ? nullptr : BoardsFor(boards);
+}
+
+Object* SupplyGuide::BoardsFor(int boards) const {
   return TimberAtHand() < boards ? NearestInReach(trees_) : Sawmill();
 }
 
@@ -145,7 +163,7 @@ void SupplyGuide::ShowSource() {
   // A tutorial target that was taken away for want of anything to give still counts as guidance.
   const bool busy = Body().TutorTarget() || replaced_ || Body().MinedNode() || GameC::Instance->OnBattle;
   idle_seconds_ = busy ? 0 : idle_seconds_ + engine::Clock::Delta();
-  const Object* source = idle_seconds_ > kPatience || (!busy && FirstAid()) ? Source() : nullptr;
+  const Object* source = idle_seconds_ > kPatience || (!busy && Urgent()) ? Source() : nullptr;
   const bool shown = source && engine::Distance(Body().Position(), source->Position()) > kNear;
   marker->SetActive(shown);
   line->SetActive(shown);
@@ -157,7 +175,8 @@ void SupplyGuide::ShowSource() {
 
 void SupplyGuide::OfferFight() {
   StartWaveButton& wave = *Menu().StartWaveButton;
-  const bool wanted = Menu().DinamitQuestPanel->Shortfall() > 0 && !GameC::Instance->OnBattle;
+  // What keeps the next wave out comes before the wave.
+  const bool wanted = Menu().DinamitQuestPanel->Shortfall() > 0 && !GameC::Instance->OnBattle && !Urgent();
   if (wanted && !wave.Hand->IsActiveSelf()) {
     wave.ShowWithHand();
     offers_fight_ = true;
@@ -169,18 +188,23 @@ void SupplyGuide::OfferFight() {
 Object* SupplyGuide::Sawmill() const { return RunningLevel()->Tutor->TargetOf(MoveToSawmill); }
 
 // He is healed standing where he wakes after a fall. Once led there, he is led there until he is whole.
-void SupplyGuide::WatchHealth() {
+void SupplyGuide::WatchBase() {
   const PlayerBody& body = Body();
   const GameScene& level = *RunningLevel();
   const auto world = static_cast<std::size_t>(level.World);
+  const bool between_fights = !GameC::Instance->OnBattle && !level.IsStartWave && !body.IsDead;
   const bool hurt = body.CurHp < (first_aid_ ? body.Hp : kHurtShare * body.Hp);
   const bool has_tent = world < level.PlayerHospitals.size() && level.PlayerHospitals[world];
-  first_aid_ = hurt && has_tent && !GameC::Instance->OnBattle && !body.IsDead
-                   ? level.PlayerHospitals[world]->Stand.Get()
-                   : nullptr;
+  first_aid_ = hurt && has_tent && between_fights ? level.PlayerHospitals[world]->Stand.Get() : nullptr;
+  urgent_ = first_aid_ ? first_aid_.Get() : between_fights ? Mending() : nullptr;
 }
 
-Object* SupplyGuide::FirstAid() const { return first_aid_.Get(); }
+Object* SupplyGuide::Mending() const {
+  Object* spot = NearestInReach(repair_spots_, IsBroken);
+  if (!spot) return nullptr;
+  const int missing = spot->Require<DoorFixer>().DestroyDoor->Need() - SLS::Data().Game.Board.Value();
+  return missing > 0 ? BoardsFor(missing) : spot;
+}
 
 Object* SupplyGuide::Food() const {
   const Vec3 hero = Body().Position();

@@ -11,6 +11,7 @@ class LineView;
 
 namespace game {
 
+class DoorFixer;
 class ResoursObject;
 class Tutor;
 
@@ -25,13 +26,18 @@ class Tutor;
 ///   can be had: the nearest full wreck or standing tree, or the sawmill once there is wood enough. It keeps quiet
 ///   while the hero works or fights.
 /// - Dynamite comes from fights alone, so while it is counted the wave button is offered with its hand.
-/// - Between fights, while he is badly hurt, the way leads to the first-aid tent before anywhere else, and back to
-///   where it led once he is healed.
+/// - Between fights, while he is badly hurt, the way leads to the first-aid tent before anywhere else; then, while a
+///   barrier that a wave broke shows its repair marker, to its repair spot once he holds the boards for it, and to
+///   where boards come from until he does. Once nothing is left to mend, it leads back to where it led.
 class SupplyGuide final : public engine::Component {
  public:
   engine::Ref<engine::Object> marker;
   engine::Ref<engine::LineView> line;
   float line_height = 0;
+
+  /// Where he is led before anywhere else between fights, if anywhere: the first-aid tent, a repair spot, or where
+  /// the boards for it come from.
+  engine::Object* Urgent() const { return urgent_.Get(); }
 
  private:
   using Nodes = std::vector<engine::Ref<ResoursObject>>;
@@ -49,11 +55,13 @@ class SupplyGuide final : public engine::Component {
 
   engine::Object* Sawmill() const;
   engine::Object* Food() const;
-  engine::Object* FirstAid() const;
-  void WatchHealth();
+  engine::Object* BoardsFor(int boards) const;
+  engine::Object* Mending() const;
+  void WatchBase();
 
   Nodes trees_;
   Nodes wrecks_;
+  std::vector<engine::Ref<DoorFixer>> repair_spots_;
   float idle_seconds_ = 0;
 
   // The tutorial's target while another stands in for it, at the step that named it.
@@ -63,6 +71,7 @@ class SupplyGuide final : public engine::Component {
   bool offers_fight_ = false;  // The hand on the wave button is this guide's.
   /// Where he is led to heal, while he is.
   engine::Ref<engine::Object> first_aid_;
+  engine::Ref<engine::Object> urgent_;
 };
 
 }  // namespace game

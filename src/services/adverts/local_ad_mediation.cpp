@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/pointer.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 
 namespace game {
 
@@ -42,6 +44,7 @@ void LocalAdMediation::Show(AdFormat format) {
   showing_ = format;
   shown_seconds_ = 0;
   counting_ = false;
+  screen->blocks_pointer = format == AdFormat::Rewarded;
   card->SetActive(true);
   ShowProgress();
   answers_.emplace_back([this, format] { listener_->OnDisplayed(format); });
@@ -64,6 +67,13 @@ void LocalAdMediation::EachFrame() {
   // It counts the time that it was seen for: a frame that took long, as the one that put the card up may, counts as
   // one frame at most.
   if (std::exchange(counting_, true)) shown_seconds_ += std::min(engine::Clock::RealDelta(), kLongestFrame);
+  if (showing_ == AdFormat::Interstitial && !screen->blocks_pointer) {
+    if (engine::Pointer::IsDown()) {
+      Close();
+      return;
+    }
+    screen->blocks_pointer = shown_seconds_ >= kGivesWaySeconds;
+  }
   ShowProgress();
 }
 

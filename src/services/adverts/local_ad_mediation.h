@@ -11,19 +11,25 @@ namespace engine {
 class Button;
 class Image;
 class Text;
+class UiRect;
 }  // namespace engine
 
 namespace game {
 
 /// Shows the game's own card and banner in place of an advert service, on real time. The reward is handed over when
 /// the card is closed, so that play never runs behind it; the advert holds game time meanwhile.
+///
+/// An interstitial comes by itself, so a finger that is down in its first moments was meant for the game: the card
+/// lets it through and gives way at once.
 class LocalAdMediation : public AdMediation {
  public:
   static constexpr float kInterstitialSeconds = 2;  // Until it can be closed.
   static constexpr float kRewardSeconds = 5;
   static constexpr float kLongestFrame = 0.2F;
+  static constexpr float kGivesWaySeconds = 0.5F;
 
   engine::Ref<engine::Object> card;
+  engine::Ref<engine::UiRect> screen;  // Keeps the pointer from the game while the card is up.
   engine::Ref<engine::Button> close_button;
   engine::Ref<engine::Text> status;
   engine::Ref<engine::Image> progress;

@@ -33,7 +33,7 @@ ui::Image& AddBanner(Object& layer) {
 void AddCard(Object& layer, game::LocalAdMediation& adverts) {
   Object& card = Off(ui::Group(layer, "advert"));
   adverts.card = card;
-  ui::Backdrop(card, palette::kTeal);
+  adverts.screen = ui::Backdrop(card, palette::kTeal).Sibling<engine::UiRect>();
   AddEmblem(card, 240);
   ui::Label(card, "Build. Power. Defend.", At(0, -150, 900, 76), 72);
   float x = -300;
