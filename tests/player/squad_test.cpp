@@ -215,7 +215,7 @@ TEST_F(Squad, NoRecruitStandsBetweenTheCameraAndTheHero) {
 
 // A recruit who fights where he stands gives up that spot once the hero comes to stand behind him, as the camera
 // sees them, and fights on from beside him.
-TEST_F(Squad, ARecruitLeavesAFightThatPutsHimBeforeTheHero) {
+TEST_F(Squad, ARecruitLeavesAFightThatPutsHimOnTheCameraSideOfTheHero) {
   OpenWith(0, 1);
   Disarm();
   SquadMember& recruit = Member(0);
