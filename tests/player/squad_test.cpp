@@ -229,6 +229,13 @@ TEST_F(Squad, ARecruitLeavesAFightThatPutsHimOnTheCameraSideOfTheHero) {
   EXPECT_LT(MostCoveredOfTheHero(), 0.02F);
   const float health = dummy.CurHp;
   EXPECT_TRUE(RunUntil([&] { return dummy.CurHp < health; }, 5)) << "he fights on";
+
+  // Caught near the camera's end of that spot, he steps out past it, the shorter way, rather than round to a side.
+  ASSERT_TRUE(RunUntil([&] { return recruit.PlayerState == CharacterState::Fight; }, 5));
+  PutHero(recruit.Position() - Vec3(4.2F, 0, 0));
+  Step();
+  ASSERT_GT(MostCoveredOfTheHero(), 0.1F);
+  EXPECT_TRUE(RunUntil([] { return MostCoveredOfTheHero() < 0.02F; }, 0.3F));
 }
 
 }  // namespace
