@@ -215,7 +215,7 @@ TEST_F(Squad, NoRecruitStandsBetweenTheCameraAndTheHero) {
 
 // A recruit who fights where he stands gives up that spot once the hero comes to stand behind him, as the camera
 // sees them, and fights on from beside him.
-TEST_F(Squad, ARecruitLeavesAFightThatPutsHimBeforeTheHero) {
+TEST_F(Squad, ARecruitLeavesAFightThatPutsHimOnTheCameraSideOfTheHero) {
   OpenWith(0, 1);
   Disarm();
   SquadMember& recruit = Member(0);
@@ -229,6 +229,13 @@ TEST_F(Squad, ARecruitLeavesAFightThatPutsHimBeforeTheHero) {
   EXPECT_LT(MostCoveredOfTheHero(), 0.02F);
   const float health = dummy.CurHp;
   EXPECT_TRUE(RunUntil([&] { return dummy.CurHp < health; }, 5)) << "he fights on";
+
+  // Caught near the camera's end of that spot, he steps out past it, the shorter way, rather than round to a side.
+  ASSERT_TRUE(RunUntil([&] { return recruit.PlayerState == CharacterState::Fight; }, 5));
+  PutHero(recruit.Position() - Vec3(4.2F, 0, 0));
+  Step();
+  ASSERT_GT(MostCoveredOfTheHero(), 0.1F);
+  EXPECT_TRUE(RunUntil([] { return MostCoveredOfTheHero() < 0.02F; }, 0.3F));
 }
 
 }  // namespace

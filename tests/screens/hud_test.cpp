@@ -70,10 +70,13 @@ TEST_F(Hud, ACounterShowsOnceItsResourceIsHeldAndThenKeepsItsPlace) {
   EXPECT_FALSE(bar.woodCount->IsActive());
   const auto place = [](const engine::Text& count) { return count.Sibling<engine::UiRect>()->ScreenRect().Center(); };
   const engine::Vec2 gears = place(*bar.GearCount);
+  const engine::UiRect& boards = *bar.Panels[CoinsForm::kBoards]->Get<engine::UiRect>();
+  EXPECT_FALSE(boards.greyed);
   Game().Board.Set(0);
   Step();
   EXPECT_TRUE(bar.logCount->IsActive());
   EXPECT_EQ(bar.logCount->text, "0");
+  EXPECT_TRUE(boards.greyed) << "at 0 it is greyed";
   EXPECT_EQ(place(*bar.GearCount), gears) << "the others stay where they were";
   Game().Wood.Set(3);
   EXPECT_TRUE(bar.woodCount->IsActive());

@@ -12,7 +12,8 @@ namespace game {
 
 class QuestRes;
 
-/// The resource bar. A slot shows while its count is above 0, and flying tokens aim at its label.
+/// The resource bar. A slot shows once its count has been above 0, greyed while it is 0, and flying tokens aim at
+/// its label.
 class CoinsForm : public UIForm {
  public:
   enum Place { kCoins, kWood, kBoards, kFood, kFarmers, kDynamite, kGears, kDiamonds, kPurchaseDiamonds, kPlaceCount };
