@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/forms/ui_form.h"
+#include "core/game/game_c.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "player/hero/player.h"
@@ -55,9 +56,15 @@ WalkInPad& WalkInPad::Of(engine::Object& place) {
   return pad ? *pad : place.Add<WalkInPad>();
 }
 
-void WalkInPad::Watch(std::vector<engine::Ref<UIForm>> screens) { screens_ = std::move(screens); }
+void WalkInPad::Watch(std::vector<engine::Ref<UIForm>> screens) {
+  screens_ = std::move(screens);
+  put_away_.clear();
+}
 
-void WalkInPad::SetHeroOn(bool on) { hero_on_ = on; }
+void WalkInPad::SetHeroOn(bool on) {
+  hero_on_ = on;
+  if (!on) put_away_.clear();
+}
 
 void WalkInPad::EachFrame() {
   if (screens_.empty()) return;
@@ -65,6 +72,8 @@ void WalkInPad::EachFrame() {
   if (!hero) return;
   if (std::ranges::any_of(screens_, IsUp)) {
     PutAway(*hero);
+  } else if (!put_away_.empty()) {
+    BringBack(*hero);
   } else if (!hero_on_) {
     screens_.clear();
   }
@@ -75,8 +84,22 @@ void WalkInPad::PutAway(const Player& hero) {
   // One that opened without him on the pad, as on a completion, shuts as soon as he walks.
   if (hero_on_ && (DrawnOn(Owner(), hero) || !WalksAwayFrom(Owner(), hero))) return;
   for (const engine::Ref<UIForm>& screen : screens_) {
-    if (IsUp(screen)) screen->Hide();
+    if (!IsUp(screen)) continue;
+    screen->Hide();
+    if (hero_on_) put_away_.push_back(screen);
   }
+}
+
+void WalkInPad::BringBack(const Player& hero) {
+  if (!hero_on_ || InBattle()) {
+    put_away_.clear();
+    return;
+  }
+  if (!DrawnOn(Owner(), hero)) return;
+  for (const engine::Ref<UIForm>& screen : put_away_) {
+    if (screen) screen->Show();
+  }
+  put_away_.clear();
 }
 
 }  // namespace game

@@ -10,11 +10,11 @@ namespace game {
 class Player;
 class UIForm;
 
-/// The one rule by which a walk-in place shuts the screens it opened: once the hero, as he is drawn, walks clear of
-/// the place's zone, or as soon as he walks where a screen came up without him on the pad, as on a completion. His
-/// figure and his footprint cover the same ground, so stepping on again opens the place afresh. A screen that was
-/// closed otherwise is left closed. Put it on the place; whatever hears the hero come and go tells it with
-/// `SetHeroOn`.
+/// The one rule by which a walk-in place shuts the screens it opened. The hero counts as on its pad from the moment
+/// his footprint touches it, which reaches well past his feet. For leaving, the pad goes by what the player sees: a
+/// screen shuts once the hero, as he is drawn, walks clear of the place's zone, and comes back if he steps on again
+/// before his footprint is off. A screen that was closed otherwise is left closed. Put it on the place; whatever
+/// hears the hero come and go tells it with `SetHeroOn`.
 class WalkInPad final : public engine::Component {
  public:
   /// The place's own, made on first use.
@@ -30,8 +30,10 @@ class WalkInPad final : public engine::Component {
  private:
   void EachFrame() override;
   void PutAway(const Player& hero);
+  void BringBack(const Player& hero);
 
   std::vector<engine::Ref<UIForm>> screens_;
+  std::vector<engine::Ref<UIForm>> put_away_;  // Shut as he was seen off, while his footprint stays.
   bool hero_on_ = false;
 };
 
