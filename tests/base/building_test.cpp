@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -386,7 +387,7 @@ TEST_F(BuildingTest, AWalkInScreenClosesAsSoonAsHeIsSeenOffItsPadWhereverTheDrag
     AddDogHouse(root, {{-15, 0, 40}, 0, 3});
   });
   // Down the screen he is seen off once his hat leaves the pad, which is drawn above his feet; to the side, once his
-  // shoulder does: as far as his footprint reaches.
+  // shoulder does: as far as his footprint reaches. Its leaving is told in the next frame's step.
   constexpr float kAcross = kPadZone.x / 2 + stature::kHalfWidth;
   constexpr float kDown = kPadZone.x / 2 + stature::kDrawnDepth;
   struct Way {
@@ -417,19 +418,24 @@ TEST_F(BuildingTest, AWalkInScreenClosesAsSoonAsHeIsSeenOffItsPadWhereverTheDrag
       const Vec3 pad = PadOf(*place).Position();
       const Vec3 along = way.drag.y != 0 ? Vec3(1, 0, 0) : Vec3(0, 0, way.drag.x);
       Press(start);
-      float gone_at = -1;
-      for (int frame = 1; frame <= 90 && gone_at < 0; ++frame) {
+      // Where he was in the two frames before the one in which it shut.
+      std::array<float, 2> before{-1, -1};
+      bool gone = false;
+      for (int frame = 1; frame <= 90 && !gone; ++frame) {
+        const float at = glm::dot(Hero().Position() - pad, along);
+        before = {before[1], at};
         MovePointer(start + way.drag * std::min(frame * 10.0F, 120.0F));
-        if (!screen->IsActive()) gone_at = glm::dot(Hero().Position() - pad, along);
+        gone = !screen->IsActive();
       }
       Release();
-      EXPECT_GT(gone_at, way.seen_off - 0.05F) << "not while he is still on it";
-      EXPECT_LT(gone_at, way.seen_off + 0.5F);
+      ASSERT_TRUE(gone);
+      EXPECT_GT(before[1], way.seen_off - 0.05F) << "not while he is still on it";
+      EXPECT_LT(before[0], way.seen_off + 0.05F) << "but in the frame after he is off";
       EXPECT_EQ(Game().Coins.Value(), coins) << "a drag buys nothing";
     }
   }
 
-  // Back on it before his footprint is off, and the screen is there again.
+  // Back on it, and the screen is there again.
   Visit(The<HealShop>(), 0.5F);
   PushStick({1, 0, 0});
   ASSERT_TRUE(RunUntil([] { return !Menu().HealUI->IsActive(); }, 2));
@@ -493,7 +499,7 @@ TEST_F(BuildingTest, EveryScreenThatAPadOpensShutsOnceHeIsSeenOffAndComesBackIfH
     RunFor(0.5F);
     Visit(it, 1.5F);
     ASSERT_TRUE(up()) << "opened";
-    // Down the screen, where his footprint stays on the pad well after he is drawn off it.
+    // Down the screen, where his footprint reaches furthest past his feet.
     PushStick({1, 0, 0});
     EXPECT_TRUE(RunUntil([&up] { return !up(); }, 2)) << "seen off";
     PushStick({-1, 0, 0});

@@ -26,8 +26,6 @@ void WalkInShop::Open() {
   WalkInPad::Of(Owner()).Watch({Screen()});
 }
 
-void WalkInShop::Leave() const { Screen().Hide(); }
-
 void WalkInShop::Complete() {
   if (kind_.advert) RequestInterstitial("build");
   if (!kind_.unlock_type.empty()) ReportPurchase(kind_.unlock_type, kind_.unlock_name);
@@ -38,10 +36,8 @@ void WalkInShop::Complete() {
 void WalkInShop::SetPowered(bool powered) {
   ShowPower(powered);
   SetTriggerEnabled(powered);
-  if (auto* pad = Sibling<WalkInPad>(); pad && !powered) pad->SetHeroOn(false);
-
   // With its trigger off it would never hear of the hero leaving.
-  if (!powered && Screen().IsActive()) Screen().Hide();
+  if (auto* pad = Sibling<WalkInPad>(); pad && !powered) pad->SetHeroOn(false);
 }
 
 UIForm& HealShop::Screen() const { return *Menu().HealUI; }
@@ -50,10 +46,7 @@ UIForm& UpduteDoorBuilding::Screen() const { return *Menu().DoorUI; }
 
 UIForm& UpduteTowerBuilding::Screen() const { return *Menu().TrapUpduteUI; }
 
-void UpduteTowerBuilding::Leave() const {
-  WalkInShop::Leave();
-  RequestInterstitial("upduteDoor");
-}
+void UpduteTowerBuilding::Leave() const { RequestInterstitial("upduteDoor"); }
 
 UIForm& FriendUpduteBuilding::Screen() const { return *Menu().FriendUpdute; }
 

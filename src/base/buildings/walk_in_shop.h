@@ -13,7 +13,8 @@ class UIForm;
 class WalkInShop : public Building {
  public:
   void Open();
-  virtual void Leave() const;
+  /// What it does as he walks off, beside the shutting of its screen.
+  virtual void Leave() const {}
 
  protected:
   struct Kind {

@@ -102,7 +102,7 @@ void Elevator::WhenEntered(engine::Collider& other) {
 void Elevator::WhenExited(engine::Collider& other) {
   if (!Footprint::BodyOf(other) || move) return;
   if (auto* pad = Sibling<WalkInPad>()) pad->SetHeroOn(false);
-  WithdrawOffer();
+  delivery_.Stop();
   UpduteTrain();
   UpduteIcon();
 }
@@ -138,7 +138,6 @@ void Lift::WhenEntered(engine::Collider& other) {
 void Lift::WhenExited(engine::Collider& other) {
   if (!Footprint::BodyOf(other)) return;
   if (auto* pad = Sibling<WalkInPad>()) pad->SetHeroOn(false);
-  Menu().LiftUI->Hide();
 }
 
 }  // namespace game

@@ -144,8 +144,6 @@ void Train::WhenEntered(engine::Collider& other) {
 void Train::WhenExited(engine::Collider& other) {
   if (!Footprint::BodyOf(other) || move) return;
   if (auto* pad = Sibling<WalkInPad>()) pad->SetHeroOn(false);
-  Menu().TrainUI->Hide();
-  HidePanel();
   UpduteTrain();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/animation/bezier_path.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/clock.h"
+#include "player/hero/footprint.h"
 #include "player/hero/player.h"
 #include "player/hero/player_body.h"
 #include "screens/hud/menu_ui.h"
@@ -25,7 +26,7 @@ constexpr int kRiding = 1;
 void Trolley::WhenStarted() { player->Model->RewardWakeUp.Add(this, &Trolley::PlayerWakeUp); }
 
 void Trolley::WhenEntered(engine::Collider& other) {
-  if (other.Sibling<Player>() && (forward || RunningLevel()->monsters == 0)) {
+  if (Footprint::BodyOf(other) && (forward || RunningLevel()->monsters == 0)) {
     Menu().TrolleyUI->Show();
     WalkInPad& pad = WalkInPad::Of(Owner());
     pad.SetHeroOn(true);
@@ -39,9 +40,8 @@ void Trolley::WhenEntered(engine::Collider& other) {
 }
 
 void Trolley::WhenExited(engine::Collider& other) {
-  if (!other.Sibling<Player>()) return;
+  if (!Footprint::BodyOf(other)) return;
   if (auto* pad = Sibling<WalkInPad>()) pad->SetHeroOn(false);
-  Menu().TrolleyUI->Hide();
 }
 
 void Trolley::Move() {

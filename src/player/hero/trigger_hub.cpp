@@ -34,8 +34,6 @@ using engine::Object;
 using engine::Routine;
 
 void LeaveSawMill(SawMill& sawMill) {
-  Menu().SawMillUIFirst->Hide();
-  Menu().SawMillUISecond->Hide();
   sawMill.StopGetLogs();
   RequestInterstitial("sawmill");
 }
@@ -69,15 +67,10 @@ void TriggerHub::Leave(Object& place) {
   if (auto* drop_point = place.Get<SetResourses>()) payer_.StopPaying(*drop_point);
   if (auto* building = place.Get<Building>()) payer_.StopWatching(*building);
   if (auto* building = place.Get<Building>(); building && payer_.StopRepair(*building)) RequestInterstitial("repair");
-  if (place.Get<ExchangeResourseBuilding>()) Menu().ResourceExchangeUI->Hide();
   if (auto* sawMill = Built<SawMill>(place)) LeaveSawMill(*sawMill);
   if (auto* pad = place.Get<WalkInPad>()) pad->SetHeroOn(false);
   if (auto* shop = Built<WalkInShop>(place)) shop->Leave();
-  if (place.Get<DogHouse>()) Menu().DogUI->Hide();
-  if (place.Get<SetWeaponShop>()) {
-    Menu().WeaponChestUI->Hide();
-    weaponChestCor.Stop();
-  }
+  if (place.Get<SetWeaponShop>()) weaponChestCor.Stop();
   if (auto* box = place.Get<WorldBox>()) box->FinishFill();
 }
 
