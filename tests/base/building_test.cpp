@@ -511,6 +511,43 @@ TEST_F(BuildingTest, EveryScreenThatAPadOpensShutsOnceHeIsSeenOffAndComesBackIfH
   }
 }
 
+TEST_F(BuildingTest, WhereAPlacesZoneReachesPastItsMatItsScreenGoesByTheMat) {
+  PrepareSave([](GameData& game) {
+    game.Buildings[kFirstCornFarmRecord].IsBuild = true;
+    game.OpenTrain.Edit() = true;
+    game.TrainTrack[8].IsBuild = true;
+    game.Transformators[9].IsBuild = true;
+    game.TrainParts.fill(true);
+  });
+  BootBare([](Object& root, GameScene& scene) {
+    AddCornFarm(root, {{40, 0, 40}, 0, kFirstCornFarmRecord});
+    scene.SawMill = AddSawMill(root, {{-40, 0, -30}, 0, 2}, World::First, true);
+    scene.Train = AddTrain(root, *scene.Player, {{-15, 0, -45}, {-15, 0, 45}}, Side::kRight);
+  });
+  // Where his footprint is just off the mat, 3.8 across, but still in the zone: down the screen and to each side.
+  const Vec3 off_the_mat[] = {{1.9F + stature::kDrawnDepth + 0.1F, 0, 0},
+                              {0, 0, 1.9F + stature::kHalfWidth + 0.1F},
+                              {0, 0, -1.9F - stature::kHalfWidth - 0.1F}};
+  const std::pair<Component*, UIForm*> places[] = {{&The<SawMill>(), Menu().SawMillUIFirst.Get()},
+                                                   {&The<Train>(), Menu().TrainUI->MoveTrainUI.Get()}};
+  for (const auto& [place, screen] : places) {
+    const Vec3 mat = PadOf(*place).Position();
+    for (const Vec3& off : off_the_mat) {
+      SCOPED_TRACE(fmt::format("{} {},{}", place->Owner().Name(), off.x, off.z));
+      PutHero(kAside);
+      Step(3);
+      Visit(*place, 0.5F);
+      ASSERT_TRUE(screen->IsActive());
+      PutHero(mat + off);
+      Step(3);
+      EXPECT_FALSE(screen->IsActive()) << "seen off the mat";
+      PutHero(mat);
+      Step(3);
+      EXPECT_TRUE(screen->IsActive()) << "back on it";
+    }
+  }
+}
+
 TEST_F(BuildingTest, ADragBegunOnAWalkInPanelOffItsButtonsWalksTheHero) {
   PrepareSave([](GameData& game) { game.Buildings[2].IsBuild = true; });
   BootBare([](Object& root, GameScene&) { AddHealShop(root, {{-15, 0, 0}, 0, 2}); });

@@ -54,11 +54,11 @@ bool OpensScreens(const Object& place) {
 
 void TriggerHub::Enter(Object& place) {
   const bool peace = !InBattle();
+  if (OpensScreens(place)) WalkInPad::Of(place).SetHeroOn(true);
   if (auto* drop_point = place.Get<SetResourses>()) payer_.StartPaying(*drop_point);
   if (auto* sawMill = Built<SawMill>(place); sawMill && peace) EnterSawMill(*sawMill);
   if (auto* building = place.Get<Building>()) payer_.WatchForRepair(*building);
   if (auto* farm = Built<FoodFarm>(place)) farm->Get();
-  if (OpensScreens(place)) WalkInPad::Of(place).SetHeroOn(true);
   if (peace) OpenScreens(place);
   if (auto* box = place.Get<WorldBox>(); box && (peace || box->OpensInBattle())) box->StartFill();
 }

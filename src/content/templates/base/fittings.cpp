@@ -7,6 +7,7 @@
 #include "base/buildings/building.h"
 #include "base/buildings/repairable_building.h"
 #include "base/buildings/set_resourses.h"
+#include "base/buildings/walk_in_pad.h"
 #include "content/art/effects.h"
 #include "content/art/icons.h"
 #include "content/art/model.h"
@@ -151,6 +152,7 @@ Object& AddLandingMat(Object& vehicle, Vec3 at) {
   const Vec3 hover = game::Player::kHoverHeight * engine::kUp;
   Object& pad = vehicle.AddChild("pad", at + hover);
   AddMat(pad, -hover, icons::Speed(), kDenim);
+  game::WalkInPad::Of(vehicle).SetMat(pad, kPadZone);
   return pad;
 }
 

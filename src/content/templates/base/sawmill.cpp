@@ -1,5 +1,6 @@
 #include "content/templates/base/sawmill.h"
 
+#include "base/buildings/walk_in_pad.h"
 #include "base/wood/saw_mill.h"
 #include "content/art/architecture.h"
 #include "content/art/effects.h"
@@ -142,8 +143,10 @@ game::SawMill& AddSawMill(Object& parent, const Site& site, game::World world, b
   AddPlot(mill, {13, 3, 6});
 
   // The whole front answers, so that lumberjacks unload without crowding the hero's pad.
-  const Vec3 pad = AddPad(thing).LocalPosition();
+  Object& mat = AddPad(thing);
+  const Vec3 pad = mat.LocalPosition();
   AddZone(thing, {9, kPadZone.y}, pad + Vec3(1, 0, 0));
+  game::WalkInPad::Of(thing).SetMat(mat, kPadZone);
   AddDropPoint(mill, pad, site.resource);
   mill.MoveLumberJackPosition = thing.AddChild("delivery", pad + Vec3(3.5F, 0, -0.5F));
   mill.lumberSpawnPos = thing.AddChild("lumberjacks", pad + Vec3(8, 0, 0));
