@@ -213,6 +213,27 @@ TEST_F(Squad, NoRecruitStandsBetweenTheCameraAndTheHero) {
               testing::Contains(testing::Field(&SquadMember::PlayerState, CharacterState::Fight)));
 }
 
+TEST_F(Squad, ARecruitGoesForAnEnemyOnTheCameraSideOfTheHeroFromBesideHim) {
+  OpenWith(0, 1);
+  Disarm();
+  RunFor(1);
+  // Down the screen from him, where a swordsman who went straight for it would stand over his feet.
+  FarmMonster& dummy = SpawnDummy(Hero().Position() + Vec3(3, 0, 0), WaveEnemy::kShambler, 1000);
+  SquadMember& recruit = Member(0);
+  float most = 0;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        if (recruit.PlayerState == CharacterState::Fight) return true;
+        most = std::max(most, MostCoveredOfTheHero());
+        return false;
+      },
+      6))
+      << "he gets to a spot to fight from";
+  EXPECT_LT(most, 0.05F) << "over no more than the edge of him, as he comes up beside him";
+  const float health = dummy.CurHp;
+  EXPECT_TRUE(RunUntil([&] { return dummy.CurHp < health; }, 3));
+}
+
 // A recruit who fights where he stands gives up that spot once the hero comes to stand behind him, as the camera
 // sees them, and fights on from beside him.
 TEST_F(Squad, ARecruitLeavesAFightThatPutsHimOnTheCameraSideOfTheHero) {
