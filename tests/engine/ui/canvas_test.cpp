@@ -86,6 +86,19 @@ TEST_F(Canvases, AButtonClicksOnlyWhenPressedAndReleasedOnItAndNeverMovesTheStic
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Canvases, ADragThatAPanelPassesOnGoesToTheStickPastAButtonBeneath) {
+  AddButton(Element(canvas, {}, {200, 200}, "button beneath"));
+  UiRect& panel = Element(canvas, {}, {400, 400}, "panel").Require<UiRect>();
+  panel.blocks_pointer = true;
+  panel.passes_drags = true;
+  Press({270, 480});
+  MovePointer({270, 380});
+  EXPECT_TRUE(stick.IsHeld());
+  EXPECT_LT(stick.Direction().y, 0);
+  Release();
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Canvases, TwoClicksWithinOneFrameBothCount) {
   AddButton(Element(canvas, {}, {200, 200}));
   for (int i = 0; i < 2; ++i) {
