@@ -3,7 +3,9 @@
 #include "base/boxes/boss_box.h"
 #include "enemies/bosses/boss_many_parts.h"
 #include "enemies/kinds/enemy_projectiles.h"
+#include "engine/ui/text.h"
 #include "screens/battle/lose_ui.h"
+#include "screens/battle/loss_notice.h"
 #include "screens/battle/start_boss_button.h"
 #include "support/game/arena.h"
 
@@ -70,6 +72,35 @@ TEST_P(EachBoss, LandsEverySkillOfHisSeriesAndLeavesHisPartWhenShotDown) {
   ASSERT_EQ(boxes.size(), 1U);
   PutHero(boxes.front()->Position());
   EXPECT_TRUE(RunUntil([&] { return Game().TrainParts[GetParam()]; }, 5));
+}
+
+TEST_F(Bosses, ALostBossFightSaysSoAndThatBossIsTheButtonToTryAgain) {
+  OpenFor(0);
+  Disarm();
+  Challenge();
+  Body().CurHp = 1;
+  ASSERT_TRUE(RunUntil([] { return Menu().loseUI->IsActive(); }, 20));
+  RunFor(2.5F);
+  ASSERT_TRUE(Click(*Menu().loseUI->noThanksBtn));
+  Step(2);
+  const LossNotice& notice = *Menu().LossNotice;
+  ASSERT_TRUE(notice.IsActive());
+  EXPECT_EQ(notice.title->text, "BOSS FIGHT LOST");
+  ASSERT_TRUE(RunUntil([] { return !Body().IsDead; }, 8));
+  Step(5);
+  EXPECT_THAT(notice.next->text, testing::HasSubstr("BOSS"));
+  EXPECT_TRUE(RunUntil([] { return IsReachable(Menu().StartBossButton->Owner()); }, 3));
+
+  // A wave lost after it is a wave lost.
+  ASSERT_TRUE(RunUntil([&notice] { return !notice.IsActive(); }, 6));
+  StartWave();
+  Body().CurHp = 1;
+  ASSERT_TRUE(RunUntil([] { return Menu().loseUI->IsActive(); }, 90));
+  RunFor(2.5F);
+  ASSERT_TRUE(Click(*Menu().loseUI->noThanksBtn));
+  Step(2);
+  EXPECT_EQ(notice.title->text, "WAVE LOST");
+  EXPECT_THAT(notice.next->text, testing::Not(testing::HasSubstr("BOSS")));
 }
 
 TEST_F(Bosses, AJumpCanBeSeenComingAndOutrun) {

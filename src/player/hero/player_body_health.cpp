@@ -114,6 +114,7 @@ Routine PlayerBody::ShowShield() {
 
 void PlayerBody::NoThanks() {
   engine::Haptics::Pulse(engine::HapticPulse::kHeavy);
+  const bool boss_fight = !GameSceneUnderground::Current() && RunningLevel()->Boss;
   if (GameSceneUnderground::Current()) {
     Fall();
     GameC::Instance->MoveToLevel();
@@ -125,7 +126,7 @@ void PlayerBody::NoThanks() {
     Fall();
     StartRoutine(MoveToHospital());
   }
-  Menu().LossNotice->Tell();
+  Menu().LossNotice->Tell(boss_fight);
   ShowJoystick();
 }
 

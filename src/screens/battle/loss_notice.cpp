@@ -15,10 +15,11 @@ constexpr float kPoll = 0.1F;
 
 }  // namespace
 
-void LossNotice::Tell() {
+void LossNotice::Tell(bool boss_fight) {
+  if (title) title->text = boss_fight ? "BOSS FIGHT LOST" : "WAVE LOST";
   Show();
   StopAllRoutines();
-  StartRoutine(Follow(GameSceneUnderground::Current() != nullptr));
+  StartRoutine(Follow(GameSceneUnderground::Current() != nullptr, boss_fight));
 }
 
 void LossNotice::HideInternal() {
@@ -26,7 +27,7 @@ void LossNotice::HideInternal() {
   UIForm::HideInternal();
 }
 
-engine::Routine LossNotice::Follow(bool below) {
+engine::Routine LossNotice::Follow(bool below, bool boss_fight) {
   if (below) {
     next->text = "Carried back up to the surface to heal";
     co_await engine::RealSeconds{kAfterTheMine};
@@ -36,7 +37,7 @@ engine::Routine LossNotice::Follow(bool below) {
   next->text = "He is carried to the first-aid tent to heal";
   const engine::Ref<Player> hero = Hero();
   while (hero && hero->IsDead) co_await engine::RealSeconds{kPoll};
-  next->text = "Healed! Tap FIGHT to try the wave again";
+  next->text = boss_fight ? "Healed! Tap BOSS to take him on again" : "Healed! Tap FIGHT to try the wave again";
   co_await engine::RealSeconds{kAfterWaking};
   Hide();
 }

@@ -54,7 +54,7 @@ void AddLossNotice(Object& layer, game::MenuUI& menu) {
   auto& notice = Hidden<game::LossNotice>(ui::Group(layer, "wave lost", At(0, 420, 0, 0)));
   ui::PopIn(notice.Owner());
   ui::Plate(notice.Owner(), At(0, -40, 900, 230), Color::Hex(0x2e1220, 0.85F));
-  ui::Ribbon(notice.Owner(), "WAVE LOST", At(0, 40, 620, 140), ui::kScarlet);
+  notice.title = ui::Ribbon(notice.Owner(), "WAVE LOST", At(0, 40, 700, 140), ui::kScarlet);
   notice.next = ui::Label(notice.Owner(), "", At(0, -90, 860, 56), 46);
   menu.LossNotice = notice;
 }
