@@ -86,8 +86,8 @@ void AddBase(Scenery& scenery) {
   scenery.Line(props::SteppingStones, {At(-3, 64.5F), At(-10, 66)});
   scenery.Line(props::SteppingStones, {At(-3.5F, 29), At(-10, 30)});
   scenery.Line(props::SteppingStones, {At(2, 16), At(6.5F, 17)});
-  scenery.Overlay(props::Bunting, At(0, 62));
-  scenery.Overlay(props::Bunting, At(-0.5F, 27));
+  scenery.Bunting(At(0, 62));
+  scenery.Bunting(At(-0.5F, 27));
 
   scenery.Put(props::Well, At(-7.5F, 23));
   scenery.Put(props::Bench, At(7.5F, 67.5F));
@@ -181,7 +181,8 @@ void AddStation(Scenery& scenery) {
 
 void AddMeadow(Scenery& scenery) {
   scenery.land.Lay(terrains::Pond()).Lane({At(-122, 21), At(-118, 16), At(-111, 14)}, 12);
-  scenery.Overlay(farmyard::Jetty, At(-115, 22), 10);
+  const Object& jetty = scenery.Overlay(farmyard::Jetty, At(-115, 22), 10);
+  for (const Vec3& post : farmyard::kJettyPosts) scenery.Hold(jetty, post, farmyard::kJettyPostRadius);
   scenery.Windmill(At(-88, 22));
   scenery.Put(farmyard::Barn, At(-85, 74));
   scenery.Put(farmyard::Silo, At(-79.4F, 76));

@@ -18,13 +18,16 @@ constexpr float kSolidHeight = 4;
 
 constexpr float kKneeHeight = 1.05F;
 
-/// What is nearly as deep as it is wide, and no wider than this, gets a round obstacle that the hero slides off.
+/// What is nearly as deep as it is wide, and no wider than this, gets a round obstacle that the hero slides off, if it
+/// is drawn round: so far at most past the circle through its sides.
 constexpr float kWidestRound = 5;
+constexpr float kRoundEnough = 0.25F;
 
 struct Prop {
   Mesh mesh;
   Vec3 middle;  // Of its footprint.
   Vec3 size;
+  float reach = 0;  // From the middle to the furthest of it on the ground.
 };
 
 Prop Make(PropMaker maker) {
@@ -38,8 +41,15 @@ Prop Make(PropMaker maker) {
       max = glm::max(max, corner);
     }
   }
+  const Vec3 middle = engine::Flat(min + max) / 2.0F;
+  float reach = 0;
+  for (const engine::Face& face : faces) {
+    for (const Vec3& corner : {face.a, face.b, face.c}) {
+      if (corner.y <= kKneeHeight) reach = std::max(reach, engine::Length(engine::Flat(corner) - middle));
+    }
+  }
   std::erase_if(faces, [](const engine::Face& face) { return face.Normal().y < -0.9F; });
-  return {Mesh(std::move(faces)), engine::Flat(min + max) / 2.0F, engine::Flat(max - min)};
+  return {Mesh(std::move(faces)), middle, engine::Flat(max - min), reach};
 }
 
 const Prop& Shared(PropMaker maker) {
@@ -58,12 +68,11 @@ Object& Scenery::Put(PropMaker prop, Vec3 at, float yaw, float scale) {
   const float narrow = std::min(size.x, size.z);
   const Vec3 along = shown.Rotation() * (size.x > size.z ? engine::kRight : engine::kForward) * (wide - narrow) / 2.0F;
   land.bare.Lane({middle - along, middle + along}, 1.1F * narrow + 0.5F);
-  if (land.open.Distance(middle) > wide) return shown;
-
   Object& solid = root_.AddChild("solid", middle + kSolidHeight / 2 * engine::kUp);
   solid.SetLocalRotation(shown.Rotation());
-  if (wide < kWidestRound && wide < 1.4F * narrow) {
-    solid.Add<engine::CapsuleCollider>((wide + narrow) / 4, kSolidHeight + wide);
+  const float round = (wide + narrow) / 4;
+  if (wide < kWidestRound && wide < 1.4F * narrow && Shared(prop).reach * scale <= round + kRoundEnough) {
+    solid.Add<engine::CapsuleCollider>(round, kSolidHeight + wide);
   } else {
     solid.Add<engine::BoxCollider>(Vec3(size.x, kSolidHeight, size.z));
   }
@@ -123,6 +132,12 @@ void Scenery::Field(const Terrain& terrain, Vec3 one, Vec3 other, float rounding
 void Scenery::Shine(Vec3 at, Color color, float reach) { land.lights.push_back({at, color, reach}); }
 
 void Scenery::Campfire(Vec3 at) { effects::Add(Put(props::FireRing, at), effects::Flames(0.9F), {0, 0.5F, 0}); }
+
+void Scenery::Bunting(Vec3 at) {
+  const Object& strung = Overlay(props::Bunting, at);
+  for (const float side : {-1.0F, 1.0F})
+    Hold(strung, {0, 0, side * props::kBuntingSpan / 2}, props::kBuntingPoleRadius);
+}
 
 void Scenery::Windmill(Vec3 at) {
   Object& sails = Show(Put(farmyard::Windmill, at), "sails", Shared(farmyard::WindmillSails).mesh, farmyard::kSailHub);

@@ -43,6 +43,9 @@ class Scenery {
   void Campfire(Vec3 at);
   void Windmill(Vec3 at);
 
+  /// Flags strung over a road, whose poles hold him.
+  void Bunting(Vec3 at);
+
   /// A dark mouth in the rock for enemies to come out of, on dead ground.
   void Lair(PropMaker hollow, Vec3 at, float yaw);
 
