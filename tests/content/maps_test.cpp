@@ -75,6 +75,11 @@ class Maps : public support::GameFixture {
     return solids;
   }
 
+  /// How far a point lies outside a shape, on the ground.
+  static float DistanceOutside(const Shape& shape, Vec3 point) {
+    return shape.DistanceTo({point.x, shape.center.y, point.z});
+  }
+
   /// A prop or another building that stands within the hero's width of a square or a pad holds him off it there.
   static void ExpectNothingCrowdsAPlace() {
     const std::vector<Collider*> colliders = OnTheMap<Collider>();
@@ -97,26 +102,47 @@ class Maps : public support::GameFixture {
     EXPECT_GT(places, 10);
   }
 
-  /// Two props, or a prop and a building, that stand apart by less than the hero's width make a way that looks open
-  /// and holds him. Those that touch, or nearly, show that it is shut.
+  /// Two props, a prop and a building, or a prop and the land's edge, that stand apart by less than the hero's width
+  /// make a way that looks open and holds him. Those that touch, or nearly, show that it is shut.
   static void ExpectNoGapTooNarrowForTheHero() {
     constexpr float kTouching = 0.2F;
     const std::vector<const Collider*> solids = Solids();
+    std::vector<const Collider*> edges;
+    for (const Collider* collider : OnTheMap<Collider>()) {
+      if (!collider->IsTrigger() && collider->IsActive() && collider->Owner().Name() == "edge" &&
+          collider->Owner().Parent()->Name().starts_with("landscape")) {
+        edges.push_back(collider);
+      }
+    }
     const auto is_prop = [](const Collider& collider) { return collider.Owner().Parent()->Name() == "scenery"; };
     for (const Collider* prop : solids) {
       if (!is_prop(*prop)) continue;
+      Shape near = prop->WorldShape();
+      near.radius += kTouching;
+      Shape far = near;
+      far.radius += stature::kWidth - kTouching;
+      const auto too_near = [&](const Collider& other) {
+        return !Overlap(near, other.WorldShape()) && Overlap(far, other.WorldShape());
+      };
       for (const Collider* other : solids) {
         if (other == prop || (is_prop(*other) && other < prop)) continue;
-        Shape near = prop->WorldShape();
-        near.radius += kTouching;
-        Shape far = near;
-        far.radius += stature::kWidth - kTouching;
-        if (!Overlap(near, other->WorldShape()) && Overlap(far, other->WorldShape())) {
+        if (too_near(*other)) {
           ADD_FAILURE() << "a prop at " << near.center.x << ", " << near.center.z << " and "
                         << other->Owner().Parent()->Name() << " at " << other->WorldShape().center.x << ", "
                         << other->WorldShape().center.z;
         }
       }
+      // The edge is made of short lengths: one that touches shuts the way past the prop.
+      const auto within = [&](const Shape& reach) {
+        return std::ranges::any_of(edges, [&](const Collider* edge) { return Overlap(reach, edge->WorldShape()); });
+      };
+      // One out in the wilds, behind the edge, is out of his way.
+      const auto on_his_side = [&] {
+        const auto walk = Navigation::NearestPoint(near.center);
+        return walk && DistanceOutside(near, *walk) < Navigation::kClearance + stature::kWidth && CanBeReached(*walk);
+      };
+      if (within(far) && !within(near) && on_his_side())
+        ADD_FAILURE() << "a prop at " << near.center.x << ", " << near.center.z << " and the land's edge";
     }
   }
 

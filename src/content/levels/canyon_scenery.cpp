@@ -140,6 +140,7 @@ void AddMineHead(Scenery& scenery) {
 void AddScenery(Layout& layout) {
   Scenery scenery(layout);
   for (const auto add : {LayTrails, AddStation, AddTown, AddFlats, AddOasis, AddQuarry, AddMineHead}) add(scenery);
+  scenery.HoldOffTheEdge();
 }
 
 }  // namespace content::canyon

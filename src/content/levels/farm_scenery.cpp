@@ -43,7 +43,7 @@ void AddGlade(Scenery& scenery) {
   scenery.Put(props::FallenLog, At(-7.5F, -74), 20);
   scenery.Put(farmyard::Cart, At(7.5F, -64.5F), 25);
   scenery.Put(props::LampPost, At(-4.5F, -54.5F));
-  scenery.Fence(props::RailFence, {At(4, -54), At(5.5F, -58), At(11, -59)});
+  scenery.Fence(props::RailFence, {At(4, -54), At(5.5F, -58), At(12.5F, -59)});
   scenery.land.Lay(terrains::Pond()).Lane({At(8.5F, -70.5F), At(11, -69.5F)}, 6.5F);
   scenery.land.bare.Disc(At(11, -69.5F), 3).Disc(At(-4, -60), 1.5F);
   scenery.land.Lay(terrains::Poppies()).Disc(At(8.5F, -55.5F), 3).Disc(At(-9, -57), 2.8F);
@@ -223,7 +223,7 @@ void AddScrapyard(Scenery& scenery) {
   scenery.Field(terrains::Scrap(), At(-128, 157), At(-76, 200), 9);
   scenery.Fence(junk::SheetFence, {At(-124, 197), At(-112, 199)});
   scenery.Fence(junk::SheetFence, {At(-98, 199), At(-80, 198)});
-  scenery.Fence(junk::SheetFence, {At(-118, 158), At(-108, 158)});
+  scenery.Fence(junk::SheetFence, {At(-118, 156.3F), At(-108, 156.3F)});
   scenery.Put(junk::Crane, At(-107, 198));
   scenery.Put(junk::Bus, At(-89, 193), -8);
   scenery.Dot(junk::Heap, {At(-102, 184), At(-125, 175), At(-80, 172), At(-117, 191), At(-77.5F, 188.5F)});
@@ -238,6 +238,7 @@ void AddScenery(Layout& layout) {
   for (const auto add : {LayRoads, AddGlade, AddForecourt, AddBase, AddSideFields, AddNorthField, AddStation, AddMeadow,
                          AddPasture, AddScrapyard})
     add(scenery);
+  scenery.HoldOffTheEdge();
 }
 
 }  // namespace content::farm

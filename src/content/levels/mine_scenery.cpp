@@ -118,6 +118,7 @@ void AddScenery(Layout& layout) {
     for (const float east : {-5, 5}) scenery.Shine(InCave(stage, east, -1), kLampGlow, 8);
   }
   for (const auto add : {AddHall, AddGoldSeam, AddGrotto, AddGeode, AddFurnace}) add(scenery);
+  scenery.HoldOffTheEdge();
 }
 
 }  // namespace content::mine

@@ -1,15 +1,18 @@
 #include "content/levels/scenery.h"
 
+#include <limits>
 #include <map>
 
 #include "content/art/effects.h"
 #include "content/art/farmyard.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
+#include "content/levels/landscape.h"
 #include "core/camera/clears_the_view.h"
 #include "engine/animation/clip_player.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
+#include "player/hero/stature.h"
 
 namespace content {
 namespace {
@@ -22,6 +25,11 @@ constexpr float kKneeHeight = 1.05F;
 /// is drawn round: so far at most past the circle through its sides.
 constexpr float kWidestRound = 5;
 constexpr float kRoundEnough = 0.25F;
+constexpr int kRimPoints = 24;
+
+/// Less than this apart from the land's edge is touching it.
+constexpr float kTouching = 0.05F;
+constexpr int kEdgePasses = 3;
 
 struct Prop {
   Mesh mesh;
@@ -71,12 +79,49 @@ Object& Scenery::Put(PropMaker prop, Vec3 at, float yaw, float scale) {
   Object& solid = root_.AddChild("solid", middle + kSolidHeight / 2 * engine::kUp);
   solid.SetLocalRotation(shown.Rotation());
   const float round = (wide + narrow) / 4;
-  if (wide < kWidestRound && wide < 1.4F * narrow && Shared(prop).reach * scale <= round + kRoundEnough) {
+  const bool is_round =
+      wide < kWidestRound && wide < 1.4F * narrow && Shared(prop).reach * scale <= round + kRoundEnough;
+  if (is_round) {
     solid.Add<engine::CapsuleCollider>(round, kSolidHeight + wide);
   } else {
     solid.Add<engine::BoxCollider>(Vec3(size.x, kSolidHeight, size.z));
   }
+  Placed& placed = placed_.emplace_back(Placed{shown, solid, {}});
+  for (int i = 0; i < kRimPoints; ++i) {
+    const float angle = 2 * engine::kPi * static_cast<float>(i) / kRimPoints;
+    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+    placed.rim.push_back(is_round ? out * round : out * (0.5F / std::max(std::abs(out.x), std::abs(out.z))) * size);
+  }
   return shown;
+}
+
+void Scenery::HoldOffTheEdge() {
+  const std::vector<EdgeWall> edge = TraceEdge(land);
+  for (const Placed& placed : placed_) {
+    // One out in the wilds is out of his way.
+    if (land.BeyondTheWalk(engine::Flat(placed.solid->Position())) > EdgeWall::kThickness / 2) continue;
+    for (int pass = 0; pass < kEdgePasses; ++pass) {
+      float gap = std::numeric_limits<float>::max();
+      Vec3 from;
+      const EdgeWall* nearest = nullptr;
+      for (const Vec3& point : placed.rim) {
+        const Vec3 at = engine::Flat(placed.solid->ToWorld(point));
+        for (const EdgeWall& wall : edge) {
+          if (const float apart = wall.DistanceTo(at); apart < gap) {
+            gap = apart;
+            from = at;
+            nearest = &wall;
+          }
+        }
+      }
+      if (!nearest || gap <= kTouching || gap >= game::stature::kWidth + kTouching) break;
+      const Vec3 middle = (nearest->from + nearest->to) / 2.0F;
+      const Vec3 along = engine::Normalized(engine::Flat(nearest->to - nearest->from));
+      const Vec3 to_wall = engine::Flat(middle - from) - glm::dot(engine::Flat(middle - from), along) * along;
+      const Vec3 way = engine::Length(to_wall) > 0 ? engine::Normalized(to_wall) : engine::kZero;
+      for (Object* moved : {placed.shown.Get(), placed.solid.Get()}) moved->SetPosition(moved->Position() + way * gap);
+    }
+  }
 }
 
 void Scenery::Dot(PropMaker prop, const std::vector<Vec3>& places, float scale) {
