@@ -5,7 +5,6 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/navigation/navigation.h"
-#include "engine/platform/device.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -49,17 +48,16 @@ float DistanceToEdge(const engine::Frustum& planes, const engine::Ray& ray) {
   return nearest;
 }
 
-/// Where, at the side of the screen, a drag from the hero's place walks him along that way. The stick turns a drag up
+/// Where, at the side of the area, a drag from the hero's place walks him along that way. The stick turns a drag up
 /// the screen into a walk toward -x and one to the right toward +z, whatever the slant of the view, so the indicator
 /// stands on that line and not where the way is seen, which the view's depth bends toward the sides.
-Vec2 OnTheEdgeToward(Vec3 hero_on_screen, Vec3 way) {
-  const Vec2 size = engine::Screen::Size();
-  const Vec2 from = glm::clamp(Vec2(hero_on_screen), Vec2(0), size);
+Vec2 OnTheEdgeToward(const engine::Rect& area, Vec3 hero_on_screen, Vec3 way) {
+  const Vec2 from = glm::clamp(Vec2(hero_on_screen), area.min, area.max);
   const Vec2 drag = Vec2(way.z, -way.x) / std::max(engine::Length(engine::Flat(way)), 1e-6F);
   float reach = std::numeric_limits<float>::max();
   for (int axis = 0; axis < 2; ++axis) {
-    if (drag[axis] > 0) reach = std::min(reach, (size[axis] - from[axis]) / drag[axis]);
-    if (drag[axis] < 0) reach = std::min(reach, -from[axis] / drag[axis]);
+    if (drag[axis] > 0) reach = std::min(reach, (area.max[axis] - from[axis]) / drag[axis]);
+    if (drag[axis] < 0) reach = std::min(reach, (area.min[axis] - from[axis]) / drag[axis]);
   }
   return reach < std::numeric_limits<float>::max() ? from + drag * reach : from;
 }
@@ -126,7 +124,9 @@ void PointersUI::Place(Indicator& known) {
   }
   panel.Show();  // First, since a rectangle finds its anchor only once it is on.
   engine::Object& marker = panel.Owner();
-  marker.SetPosition({OnTheEdgeToward(curCamera->WorldToScreen(hero), WayAhead(known, target) - hero), 0});
+  marker.SetPosition(
+      {OnTheEdgeToward(rectTransform->ScreenRect(), curCamera->WorldToScreen(hero), WayAhead(known, target) - hero),
+       0});
   auto& rect = marker.Require<engine::UiRect>();
   rect.SetAnchoredPosition(glm::clamp(rect.AnchoredPosition(), Vec2(0), rectTransform->Size()));
   KeepOffButtons(rect);
