@@ -10,6 +10,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -74,6 +75,11 @@ class Maps : public support::GameFixture {
     return solids;
   }
 
+  /// How far a point lies outside a shape, on the ground.
+  static float DistanceOutside(const Shape& shape, Vec3 point) {
+    return shape.DistanceTo({point.x, shape.center.y, point.z});
+  }
+
   /// A prop or another building that stands within the hero's width of a square or a pad holds him off it there.
   static void ExpectNothingCrowdsAPlace() {
     const std::vector<Collider*> colliders = OnTheMap<Collider>();
@@ -96,26 +102,47 @@ class Maps : public support::GameFixture {
     EXPECT_GT(places, 10);
   }
 
-  /// Two props, or a prop and a building, that stand apart by less than the hero's width make a way that looks open
-  /// and holds him. Those that touch, or nearly, show that it is shut.
+  /// Two props, a prop and a building, or a prop and the land's edge, that stand apart by less than the hero's width
+  /// make a way that looks open and holds him. Those that touch, or nearly, show that it is shut.
   static void ExpectNoGapTooNarrowForTheHero() {
     constexpr float kTouching = 0.2F;
     const std::vector<const Collider*> solids = Solids();
+    std::vector<const Collider*> edges;
+    for (const Collider* collider : OnTheMap<Collider>()) {
+      if (!collider->IsTrigger() && collider->IsActive() && collider->Owner().Name() == "edge" &&
+          collider->Owner().Parent()->Name().starts_with("landscape")) {
+        edges.push_back(collider);
+      }
+    }
     const auto is_prop = [](const Collider& collider) { return collider.Owner().Parent()->Name() == "scenery"; };
     for (const Collider* prop : solids) {
       if (!is_prop(*prop)) continue;
+      Shape near = prop->WorldShape();
+      near.radius += kTouching;
+      Shape far = near;
+      far.radius += stature::kWidth - kTouching;
+      const auto too_near = [&](const Collider& other) {
+        return !Overlap(near, other.WorldShape()) && Overlap(far, other.WorldShape());
+      };
       for (const Collider* other : solids) {
         if (other == prop || (is_prop(*other) && other < prop)) continue;
-        Shape near = prop->WorldShape();
-        near.radius += kTouching;
-        Shape far = near;
-        far.radius += stature::kWidth - kTouching;
-        if (!Overlap(near, other->WorldShape()) && Overlap(far, other->WorldShape())) {
+        if (too_near(*other)) {
           ADD_FAILURE() << "a prop at " << near.center.x << ", " << near.center.z << " and "
                         << other->Owner().Parent()->Name() << " at " << other->WorldShape().center.x << ", "
                         << other->WorldShape().center.z;
         }
       }
+      // The edge is made of short lengths: one that touches shuts the way past the prop.
+      const auto within = [&](const Shape& reach) {
+        return std::ranges::any_of(edges, [&](const Collider* edge) { return Overlap(reach, edge->WorldShape()); });
+      };
+      // One out in the wilds, behind the edge, is out of his way.
+      const auto on_his_side = [&] {
+        const auto walk = Navigation::NearestPoint(near.center);
+        return walk && DistanceOutside(near, *walk) < Navigation::kClearance + stature::kWidth && CanBeReached(*walk);
+      };
+      if (within(far) && !within(near) && on_his_side())
+        ADD_FAILURE() << "a prop at " << near.center.x << ", " << near.center.z << " and the land's edge";
     }
   }
 
@@ -184,16 +211,24 @@ class Maps : public support::GameFixture {
   }
 
   /// The other way round: whatever is drawn standing up from the ground past a seat's height holds him where it is
-  /// drawn, so that he is never seen to stand inside it. Each cell of such a drawing on which the walking map lets his
-  /// middle stand counts against the prop or the building that it belongs to, and more than a square unit of them is a
-  /// fault.
+  /// drawn, so that he is never seen to stand inside it. A cell of such a drawing counts against the prop or the
+  /// building that it belongs to where the walking map lets his middle stand on it; and, for a prop of the scenery,
+  /// where it lies further outside every body than he can be seen to overlap what holds him, and he can come near
+  /// it. More than so much of either is a fault.
   /// What walks, and the growth on a plot that is not yet built, are passed through.
   static void ExpectWhatIsDrawnStandingHoldsHim() {
     constexpr float kCell = 0.25F;
     constexpr float kSeat = 0.7F;
     constexpr float kFoot = 0.3F;  // What stands up rises from below this.
     constexpr float kOnTheMap = 0.2F;
-    std::map<std::pair<int, int>, const Object*> drawn;
+    constexpr float kSeenInside = 0.3F;
+    constexpr float kMost = 1;  // Square units.
+    constexpr float kMostOfAProp = 0.25F;
+    struct Drawn {
+      const Object* owner;
+      float height;
+    };
+    std::map<std::pair<int, int>, Drawn> drawn;
     const Object& level = *Level().Owner().Parent();
     for (const MeshView* view : level.GetAllInTree<MeshView>()) {
       if (!view->IsActive() || !view->IsEnabled() || !IsScenery(view->Owner()) || IsPassedThrough(view->Owner()))
@@ -207,21 +242,42 @@ class Maps : public support::GameFixture {
         EachPointOn(corner, kCell / 2, [&](Vec3 point) {
           if (point.y < kSeat || point.y > stature::kHeadHeight) return;
           drawn.try_emplace(
-              {static_cast<int>(std::floor(point.x / kCell)), static_cast<int>(std::floor(point.z / kCell))}, &owner);
+              {static_cast<int>(std::floor(point.x / kCell)), static_cast<int>(std::floor(point.z / kCell))},
+              Drawn{&owner, point.y});
         });
       }
     }
+    const auto is_held = [](Vec3 point) {
+      return std::ranges::any_of(Physics::OverlapSphere(point, kSeenInside, layers::kDefault),
+                                 [](const Collider* collider) { return !collider->IsTrigger(); });
+    };
+    // A prop's body is made from its drawing, so it is held to it closely; one with no body at all is walked over.
     std::map<const Object*, int> stood_in;
-    for (const auto& [at, owner] : drawn) {
+    std::map<const Object*, int> outside;
+    std::set<const Object*> bodied;
+    for (const auto& [at, cell] : drawn) {
       const Vec3 middle{(static_cast<float>(at.first) + 0.5F) * kCell, 0,
                         (static_cast<float>(at.second) + 0.5F) * kCell};
       const auto spot = Navigation::NearestPoint(middle);
-      if (spot && Distance(Flat(*spot), Flat(middle)) < kOnTheMap) ++stood_in[owner];
+      if (!spot) continue;
+      const float off = Distance(Flat(*spot), Flat(middle));
+      if (off < kOnTheMap) ++stood_in[cell.owner];
+      if (cell.owner->Parent()->Name() != "scenery") continue;
+      if (is_held(middle + cell.height * kUp)) {
+        bodied.insert(cell.owner);
+      } else if (off < Navigation::kClearance + kSeenInside) {
+        ++outside[cell.owner];
+      }
     }
+    const auto area = [](int cells) { return static_cast<float>(cells) * kCell * kCell; };
     for (const auto& [owner, cells] : stood_in) {
-      EXPECT_LE(static_cast<float>(cells) * kCell * kCell, 1)
-          << owner->Name() << " of " << owner->Parent()->Name() << " at " << owner->Position().x << ", "
-          << owner->Position().z;
+      EXPECT_LE(area(cells), kMost) << owner->Name() << " of " << owner->Parent()->Name() << " at "
+                                    << owner->Position().x << ", " << owner->Position().z;
+    }
+    for (const auto& [owner, cells] : outside) {
+      EXPECT_TRUE(!bodied.contains(owner) || area(cells) <= kMostOfAProp)
+          << area(cells) << " square units of a prop at " << owner->Position().x << ", " << owner->Position().z
+          << " lie outside its body";
     }
   }
 

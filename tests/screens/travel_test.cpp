@@ -167,8 +167,8 @@ TEST_F(TheWayToTheMineHead, APlayerWhoFollowsThePickaxeFromAnywhereInTheCanyonRe
 
 // A thumb drags in short strokes, each toward where the pointer shows as it begins, and lifts between them. So led
 // from the station and from across the canyon, he gets to the mine head well within a minute, never sent back the
-// way he came, and the pointer never covers a button. From the station, where the walk is a newcomer's first, it turns
-// only as the way does, never sharply one way and at once back the other.
+// way he came, and the pointer never covers a button. From every start it turns only as the way does, never sharply
+// one way and at once back the other.
 TEST_F(TheWayToTheMineHead, AThumbThatFollowsThePickaxeInShortStrokesGetsThereSoon) {
   using content::canyon::Place;
   BootWithTheMineHeadOpen();
@@ -217,9 +217,7 @@ TEST_F(TheWayToTheMineHead, AThumbThatFollowsThePickaxeInShortStrokesGetsThereSo
     EXPECT_LE(away(), 3);
     EXPECT_LT(spent, 30);
     EXPECT_EQ(sent_back, 0);
-    if (start == Place(42, 8)) {
-      EXPECT_EQ(zigzags, 0);
-    }
+    EXPECT_EQ(zigzags, 0);
     EXPECT_EQ(covering, 0);
   }
 }

@@ -160,7 +160,9 @@ Model WashingLine() {
 Model Jetty() {
   Model model;
   model.Block({0, 0.25F, 0}, {0.62F, 0.14F, 2}, kWoodLight).Repeat(7, {0.7F, 0, 0}).Mottle(0.07F);
-  model.Cylinder({0.4F, 0, 1.05F}, 0.18F, 1, kWoodDark, 5).Repeat(2, {3.7F, 0, 0}).MirrorZ();
+  model.Cylinder(kJettyPosts[0], kJettyPostRadius, 1, kWoodDark, 5)
+      .Repeat(2, kJettyPosts[1] - kJettyPosts[0])
+      .MirrorZ();
   model.Lathe({4.2F, 0, 2.7F}, {{0.7F, 0}, {1, 0.6F}, {0.8F, 0.6F}, {0.6F, 0.2F}}, kRed, 6)
       .Paint(engine::kUp, kWoodLight)
       .Scale({1.9F, 1, 1})

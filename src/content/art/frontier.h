@@ -15,7 +15,7 @@ Model Hoodoo();
 /// Spans a way along x, with 8 between its feet, which stand on z this far apart, centre to centre, and are about
 /// this thick at the knee.
 inline constexpr float kArchFootApart = 13.6F;
-inline constexpr float kArchFootRadius = 2.7F;
+inline constexpr float kArchFootRadius = 3.0F;
 Model RockArch();
 Model Palm();
 Model Ribcage();

@@ -118,10 +118,10 @@ Model Bunting() {
   constexpr int kFlags = 8;
   const auto rope = [](int knot) {
     const float along = 2.0F * static_cast<float>(knot) / kFlags - 1;
-    return Vec3(0, 5 + 0.8F * along * along, 4.2F * along);
+    return Vec3(0, 5 + 0.8F * along * along, kBuntingSpan / 2 * along);
   };
   Model model;
-  model.Block({0, 0, 4.2F}, {0.24F, 6, 0.24F}, kCream).MirrorZ();
+  model.Block({0, 0, kBuntingSpan / 2}, {0.24F, 6, 0.24F}, kCream).MirrorZ();
   for (int i = 0; i < kFlags; ++i) {
     model.Rod(rope(i), rope(i + 1), 0.05F, kWoodDark, 3);
     model.Polygon({rope(i + 1), (rope(i) + rope(i + 1)) / 2.0F + Vec3(0.3F, -0.9F, 0), rope(i)},

@@ -17,7 +17,9 @@ Model Tent();
 Model FireRing();
 Model FallenLog();
 
-/// Spans a road, 8.4 along z.
+/// Spans a road on two poles, this far apart along z.
+inline constexpr float kBuntingSpan = 8.4F;
+inline constexpr float kBuntingPoleRadius = 0.17F;
 Model Bunting();
 
 // Sections that join up along z.

@@ -57,7 +57,7 @@ void AddTown(Scenery& scenery) {
   scenery.Put(props::Well, Place(-3.5F, 38));
   scenery.Put(frontier::Wagon, Place(-2.5F, 68), 80);
   scenery.Put(farmyard::Trough, Place(-36, 41));
-  scenery.Overlay(props::Bunting, Place(-10, 60));
+  scenery.Bunting(Place(-10, 60));
   scenery.Fence(props::RailFence, {Place(9, 28), Place(14, 24.5F)});
   for (const Vec3& at : {Place(14, 14), Place(-15.5F, 52), Place(-14, 72)}) scenery.Put(props::LampPost, at);
   scenery.Dot(props::Barrels, {Place(26, 42), Place(-25, 81)});
@@ -87,7 +87,7 @@ void AddFlats(Scenery& scenery) {
   scenery.Dot(Rock, {Place(-25, 98), Place(13, 121)});
 
   scenery.land.Lay(terrains::Blight()).Lane({Place(-9, 138), Place(-4, 148), Place(6, 160)}, 14);
-  scenery.Dot(haunts::DeadTree, {Place(-15, 141), Place(2.5F, 144), Place(-6, 157), Place(11, 154)});
+  scenery.Dot(haunts::DeadTree, {Place(-13, 141), Place(2.5F, 144), Place(-6, 157), Place(11, 154)});
   scenery.Dot(haunts::Graves, {Place(-11.5F, 148), Place(6.5F, 150)});
   scenery.Lair(Hollow, Place(8, 168), 10);
 }
@@ -128,7 +128,7 @@ void AddMineHead(Scenery& scenery) {
   scenery.Put(diggings::OreCart, Place(45, 129));
   scenery.Put(frontier::Derrick, Place(35, 124));
   scenery.Put(props::LampPost, Place(49, 121));
-  scenery.Dot(diggings::OreHeap, {Place(58, 107), Place(40, 127)});
+  scenery.Dot(diggings::OreHeap, {Place(58, 107), Place(38, 126)});
   scenery.Dot(lineside::CoalHeap, {Place(52, 104), Place(51, 135)});
   scenery.Dot(diggings::PowderKegs, {Place(52, 112)});
   scenery.Dot(lineside::Sleepers, {Place(61, 113)});
@@ -140,6 +140,7 @@ void AddMineHead(Scenery& scenery) {
 void AddScenery(Layout& layout) {
   Scenery scenery(layout);
   for (const auto add : {LayTrails, AddStation, AddTown, AddFlats, AddOasis, AddQuarry, AddMineHead}) add(scenery);
+  scenery.HoldOffTheEdge();
 }
 
 }  // namespace content::canyon

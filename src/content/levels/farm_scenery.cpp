@@ -43,7 +43,7 @@ void AddGlade(Scenery& scenery) {
   scenery.Put(props::FallenLog, At(-7.5F, -74), 20);
   scenery.Put(farmyard::Cart, At(7.5F, -64.5F), 25);
   scenery.Put(props::LampPost, At(-4.5F, -54.5F));
-  scenery.Fence(props::RailFence, {At(4, -54), At(5.5F, -58), At(11, -59)});
+  scenery.Fence(props::RailFence, {At(4, -54), At(5.5F, -58), At(12.5F, -59)});
   scenery.land.Lay(terrains::Pond()).Lane({At(8.5F, -70.5F), At(11, -69.5F)}, 6.5F);
   scenery.land.bare.Disc(At(11, -69.5F), 3).Disc(At(-4, -60), 1.5F);
   scenery.land.Lay(terrains::Poppies()).Disc(At(8.5F, -55.5F), 3).Disc(At(-9, -57), 2.8F);
@@ -86,8 +86,8 @@ void AddBase(Scenery& scenery) {
   scenery.Line(props::SteppingStones, {At(-3, 64.5F), At(-10, 66)});
   scenery.Line(props::SteppingStones, {At(-3.5F, 29), At(-10, 30)});
   scenery.Line(props::SteppingStones, {At(2, 16), At(6.5F, 17)});
-  scenery.Overlay(props::Bunting, At(0, 62));
-  scenery.Overlay(props::Bunting, At(-0.5F, 27));
+  scenery.Bunting(At(0, 62));
+  scenery.Bunting(At(-0.5F, 27));
 
   scenery.Put(props::Well, At(-7.5F, 23));
   scenery.Put(props::Bench, At(7.5F, 67.5F));
@@ -181,7 +181,8 @@ void AddStation(Scenery& scenery) {
 
 void AddMeadow(Scenery& scenery) {
   scenery.land.Lay(terrains::Pond()).Lane({At(-122, 21), At(-118, 16), At(-111, 14)}, 12);
-  scenery.Overlay(farmyard::Jetty, At(-115, 22), 10);
+  const Object& jetty = scenery.Overlay(farmyard::Jetty, At(-115, 22), 10);
+  for (const Vec3& post : farmyard::kJettyPosts) scenery.Hold(jetty, post, farmyard::kJettyPostRadius);
   scenery.Windmill(At(-88, 22));
   scenery.Put(farmyard::Barn, At(-85, 74));
   scenery.Put(farmyard::Silo, At(-79.4F, 76));
@@ -222,7 +223,7 @@ void AddScrapyard(Scenery& scenery) {
   scenery.Field(terrains::Scrap(), At(-128, 157), At(-76, 200), 9);
   scenery.Fence(junk::SheetFence, {At(-124, 197), At(-112, 199)});
   scenery.Fence(junk::SheetFence, {At(-98, 199), At(-80, 198)});
-  scenery.Fence(junk::SheetFence, {At(-118, 158), At(-108, 158)});
+  scenery.Fence(junk::SheetFence, {At(-118, 156.3F), At(-108, 156.3F)});
   scenery.Put(junk::Crane, At(-107, 198));
   scenery.Put(junk::Bus, At(-89, 193), -8);
   scenery.Dot(junk::Heap, {At(-102, 184), At(-125, 175), At(-80, 172), At(-117, 191), At(-77.5F, 188.5F)});
@@ -237,6 +238,7 @@ void AddScenery(Layout& layout) {
   for (const auto add : {LayRoads, AddGlade, AddForecourt, AddBase, AddSideFields, AddNorthField, AddStation, AddMeadow,
                          AddPasture, AddScrapyard})
     add(scenery);
+  scenery.HoldOffTheEdge();
 }
 
 }  // namespace content::farm

@@ -17,6 +17,14 @@ const Biome& LandPlan::BiomeAt(Vec3 point) const {
   return *biome;
 }
 
+float LandPlan::BeyondTheWalk(Vec3 point) const {
+  float outside = open.Distance(point);
+  for (const Patch& patch : patches) {
+    if (patch.terrain->tier == Terrain::Tier::kPool) outside = std::max(outside, -patch.outline.Distance(point));
+  }
+  return outside;
+}
+
 LandPlan LandPlan::Near(Vec3 point, float reach) const {
   LandPlan near{extent, regions, open.Near(point, reach), bare.Near(point, reach)};
   for (const Patch& patch : patches) {

@@ -48,6 +48,9 @@ struct LandPlan {
 
   const Biome& BiomeAt(Vec3 point) const;
 
+  /// How far a point lies outside where he can walk, the open without its pools: the land's edge stands there.
+  float BeyondTheWalk(Vec3 point) const;
+
   /// What matters within `reach` of a point, with the topmost patch first.
   LandPlan Near(Vec3 point, float reach) const;
 };

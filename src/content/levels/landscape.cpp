@@ -23,7 +23,6 @@ constexpr float kCloseBy = 28;
 constexpr float kFartherNorth = 16;
 
 constexpr float kWallHeight = 8;
-constexpr float kWallThickness = 1.2F;
 constexpr float kFloorMargin = 10;
 
 bool Touches(const Outline& outline, Vec3 corner, float margin) {
@@ -67,20 +66,16 @@ Landscape::Landscape(const LandPlan& plan) : bounds_(plan.open.Bounds()) {
       first = {LandChunk({.regions = {{0, &biome}}}, corner).Thicket(distant ? biome.distant : biome.tall), corner};
     thickets_.push_back({first.mesh, corner - first.offset});
   });
-  TraceWalls(plan);
+  walls_ = TraceEdge(plan);
 }
 
-void Landscape::TraceWalls(const LandPlan& plan) {
+std::vector<EdgeWall> TraceEdge(const LandPlan& plan) {
+  std::vector<EdgeWall> walls;
+  const engine::Rect bounds = plan.open.Bounds();
   // The walls' faces lie on the outline, and their thickness outside it.
-  const auto distance = [&](Vec3 at) {
-    float outside = plan.open.Distance(at);
-    for (const LandPlan::Patch& patch : plan.patches) {
-      if (patch.terrain->tier == Terrain::Tier::kPool) outside = std::max(outside, -patch.outline.Distance(at));
-    }
-    return outside - kWallThickness / 2;
-  };
+  const auto distance = [&](Vec3 at) { return plan.BeyondTheWalk(at) - EdgeWall::kThickness / 2; };
   constexpr float kStride = 3;
-  ForEachSquare({bounds_.min - kStride, bounds_.max + kStride}, kStride, [&](Vec3 corner) {
+  ForEachSquare({bounds.min - kStride, bounds.max + kStride}, kStride, [&](Vec3 corner) {
     if (std::abs(distance(corner)) > 2 * kStride) return;
     const std::array square{corner, corner + Vec3(0, 0, kStride), corner + Vec3(kStride, 0, kStride),
                             corner + Vec3(kStride, 0, 0)};
@@ -91,8 +86,20 @@ void Landscape::TraceWalls(const LandPlan& plan) {
       const float there = distance(next);
       if ((here < 0) != (there < 0)) crossings.push_back(engine::Lerp(square[i], next, here / (here - there)));
     }
-    for (std::size_t i = 1; i < crossings.size(); i += 2) walls_.push_back({crossings[i - 1], crossings[i]});
+    for (std::size_t i = 1; i < crossings.size(); i += 2) walls.push_back({crossings[i - 1], crossings[i]});
   });
+  return walls;
+}
+
+float EdgeWall::DistanceTo(Vec3 point) const {
+  const Vec3 run = engine::Flat(to - from);
+  const float length = engine::Length(run);
+  const Vec3 along = run / length;
+  const Vec3 across = glm::cross(along, engine::kUp);
+  const Vec3 local = engine::Flat(point - (from + to) / 2.0F);
+  const Vec2 beyond{std::abs(glm::dot(local, across)) - kThickness / 2,
+                    std::abs(glm::dot(local, along)) - (length + kOverlap) / 2};
+  return glm::length(glm::max(beyond, Vec2(0)));
 }
 
 void Landscape::AddTo(Object& parent) const {
@@ -106,11 +113,11 @@ void Landscape::AddTo(Object& parent) const {
   const Vec2 size = bounds_.Size() + 2 * kFloorMargin;
   floor.Add<engine::BoxCollider>(Vec3(size.x, 2, size.y));
 
-  for (const Wall& wall : walls_) {
+  for (const EdgeWall& wall : walls_) {
     Object& object = land.AddChild("edge", (wall.from + wall.to) / 2.0F);
     object.SetLocalRotation(engine::LookRotation(wall.to - wall.from));
-    const float length = engine::Distance(wall.from, wall.to) + 0.1F;
-    object.Add<engine::BoxCollider>(Vec3(kWallThickness, kWallHeight, length), Vec3(0, kWallHeight / 2, 0));
+    const float length = engine::Distance(wall.from, wall.to) + EdgeWall::kOverlap;
+    object.Add<engine::BoxCollider>(Vec3(EdgeWall::kThickness, kWallHeight, length), Vec3(0, kWallHeight / 2, 0));
   }
 }
 

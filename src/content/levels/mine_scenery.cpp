@@ -43,7 +43,7 @@ void AddHall(Scenery& scenery) {
   AddLamp(scenery, At(8, 5));
   AddLamp(scenery, At(-8, -4));
   AddGlowing(scenery, diggings::Shoring, kLampGlow, 1, {At(13, 25), At(-18, 23)});
-  AddGlowing(scenery, Quartz, kIce, 1.5F, {At(16, -2), At(-19, 12)});
+  AddGlowing(scenery, Quartz, kIce, 1.5F, {At(17, -2), At(-19, 12)});
   scenery.Dot(props::Crates, {At(10, 19)});
   scenery.Dot(props::Barrels, {At(11, -2)});
   scenery.Dot(diggings::PowderKegs, {At(15, 17)});
@@ -118,6 +118,7 @@ void AddScenery(Layout& layout) {
     for (const float east : {-5, 5}) scenery.Shine(InCave(stage, east, -1), kLampGlow, 8);
   }
   for (const auto add : {AddHall, AddGoldSeam, AddGrotto, AddGeode, AddFurnace}) add(scenery);
+  scenery.HoldOffTheEdge();
 }
 
 }  // namespace content::mine

@@ -40,14 +40,28 @@ class Scenery {
 
   void Shine(Vec3 at, Color color, float reach);
 
+  /// Once the land is all laid: a prop that stands nearer its edge than the hero's width leaves a gap that looks open
+  /// and holds him, so it is moved up to the edge.
+  void HoldOffTheEdge();
+
   void Campfire(Vec3 at);
   void Windmill(Vec3 at);
+
+  /// Flags strung over a road, whose poles hold him.
+  void Bunting(Vec3 at);
 
   /// A dark mouth in the rock for enemies to come out of, on dead ground.
   void Lair(PropMaker hollow, Vec3 at, float yaw);
 
  private:
+  struct Placed {
+    engine::Ref<Object> shown;
+    engine::Ref<Object> solid;
+    std::vector<Vec3> rim;  // Points round its body on the ground, in the body's own space.
+  };
+
   Object& root_;
+  std::vector<Placed> placed_;
 };
 
 }  // namespace content

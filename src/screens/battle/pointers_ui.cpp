@@ -25,8 +25,9 @@ constexpr std::size_t kSidePlanes = 4;
 constexpr double kWaySeconds = 0.25;
 constexpr float kWayDrift = 0.5F;
 
-/// A turn this near is as good as reached: the way goes on to the next one.
-constexpr float kTurnReached = 1.2F;
+/// The indicator leads to where the way will be about a short stroke on. Aimed so, a stroke that follows it cuts a turn
+/// a little short, where one aimed at the turn itself would run on past it, and the next would have to come back.
+constexpr float kLookAhead = 6;
 
 /// An indicator this near a side of the view stands on it; one that covers a button moves along it by such steps.
 constexpr float kOnTheEdge = 1;
@@ -45,6 +46,20 @@ float DistanceToEdge(const engine::Frustum& planes, const engine::Ray& ray) {
   for (const engine::Plane& side : std::span(planes).first(kSidePlanes))
     nearest = std::min(nearest, side.Cast(ray).value_or(nearest));
   return nearest;
+}
+
+/// Where, at the side of the area, a drag from the hero's place walks him along that way. The stick turns a drag up
+/// the screen into a walk toward -x and one to the right toward +z, whatever the slant of the view, so the indicator
+/// stands on that line and not where the way is seen, which the view's depth bends toward the sides.
+Vec2 OnTheEdgeToward(const engine::Rect& area, Vec3 hero_on_screen, Vec3 way) {
+  const Vec2 from = glm::clamp(Vec2(hero_on_screen), area.min, area.max);
+  const Vec2 drag = Vec2(way.z, -way.x) / std::max(engine::Length(engine::Flat(way)), 1e-6F);
+  float reach = std::numeric_limits<float>::max();
+  for (int axis = 0; axis < 2; ++axis) {
+    if (drag[axis] > 0) reach = std::min(reach, (area.max[axis] - from[axis]) / drag[axis]);
+    if (drag[axis] < 0) reach = std::min(reach, (area.min[axis] - from[axis]) / drag[axis]);
+  }
+  return reach < std::numeric_limits<float>::max() ? from + drag * reach : from;
 }
 
 }  // namespace
@@ -101,24 +116,17 @@ void PointersUI::Place(Indicator& known) {
   const Vec3 target = known.target->GetTransform().Position();
   const Vec3 hero = player->Position();
   const engine::Frustum planes = curCamera->FrustumPlanes();
-  engine::Ray ray{hero, engine::Normalized(target - hero)};
-  float to_edge = DistanceToEdge(planes, ray);
-  if (to_edge >= engine::Distance(hero, target)) {
+  if (DistanceToEdge(planes, {hero, engine::Normalized(target - hero)}) >= engine::Distance(hero, target)) {
     panel.Hide();
     known.way.clear();
     known.found_at = -1;
     return;
   }
-  // Level, as the way is walked: aimed down at a turn near him, it would pass under the ground before the edge.
-  const engine::Ray along{hero, engine::Normalized(engine::Flat(NextTurn(known, target) - hero))};
-  if (const float out = DistanceToEdge(planes, along); out < std::numeric_limits<float>::max()) {
-    ray = along;
-    to_edge = out;
-  }
-
   panel.Show();  // First, since a rectangle finds its anchor only once it is on.
   engine::Object& marker = panel.Owner();
-  marker.SetPosition({Vec2(curCamera->WorldToScreen(ray.At(to_edge))), 0});
+  marker.SetPosition(
+      {OnTheEdgeToward(rectTransform->ScreenRect(), curCamera->WorldToScreen(hero), WayAhead(known, target) - hero),
+       0});
   auto& rect = marker.Require<engine::UiRect>();
   rect.SetAnchoredPosition(glm::clamp(rect.AnchoredPosition(), Vec2(0), rectTransform->Size()));
   KeepOffButtons(rect);
@@ -153,7 +161,7 @@ void PointersUI::KeepOffButtons(engine::UiRect& rect) const {
   rect.SetAnchoredPosition(at);
 }
 
-Vec3 PointersUI::NextTurn(Indicator& known, Vec3 target) {
+Vec3 PointersUI::WayAhead(Indicator& known, Vec3 target) {
   const Vec3 hero = player->Position();
   const double now = engine::Clock::RealNow();
   const bool moved = !known.way.empty() && (engine::Length(engine::Flat(known.way.front() - hero)) > kWayDrift ||
@@ -164,8 +172,15 @@ Vec3 PointersUI::NextTurn(Indicator& known, Vec3 target) {
     known.way_to = target;
     known.found_at = now;
   }
+  // The way is followed from where he stands, however far the path was found from.
+  float left = kLookAhead;
+  Vec3 from = hero;
   for (std::size_t turn = 1; turn < known.way.size(); ++turn) {
-    if (engine::Length(engine::Flat(known.way[turn] - hero)) > kTurnReached) return known.way[turn];
+    const Vec3 leg = engine::Flat(known.way[turn] - from);
+    const float length = engine::Length(leg);
+    if (length >= left) return from + leg * (left / length);
+    left -= length;
+    from = known.way[turn];
   }
   return target;
 }

@@ -38,8 +38,9 @@ class PointerTargetArrow : public PointerTargetBox {
 };
 
 /// Shows, at the edge of its rectangle, the way from the hero to each target that is out of view and wanted now. The
-/// way is the one that can be walked: an indicator points along the path over the navigation mesh to its next turn,
-/// so that a player who follows it gets there round whatever stands between; without a path, straight at the target.
+/// way is the one that can be walked: an indicator points along the path over the navigation mesh a little ahead of
+/// him, so that a player who drags toward it gets there round whatever stands between; without a path, straight at
+/// the target.
 class PointersUI : public UIForm {
  public:
   engine::Template<PointerTargetPanel> pointerTemplate;
@@ -71,8 +72,8 @@ class PointersUI : public UIForm {
   /// Slides the indicator along the edge of the view, the nearest way, off any button that it would cover.
   void KeepOffButtons(engine::UiRect& rect) const;
 
-  /// Where the walk to the target turns next, from where the hero stands.
-  engine::Vec3 NextTurn(Indicator& known, engine::Vec3 target);
+  /// The point that the walk to the target reaches a short stroke from where the hero stands.
+  engine::Vec3 WayAhead(Indicator& known, engine::Vec3 target);
   void RemoveIf(const std::function<bool(const Indicator&)>& unwanted);
 
   std::vector<Indicator> targets;
