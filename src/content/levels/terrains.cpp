@@ -113,11 +113,13 @@ const Terrain& Straw() {
   return terrain;
 }
 
+// Edged with soil, not stone: he walks among the flowers, as through any field, and a stone kerb would read as a
+// planter's wall.
 const Terrain& FlowerBed() {
   static const Terrain terrain{
       .tier = Tier::kField,
       .color = kSoil,
-      .rim = kStone.Shaded(1.2F),
+      .rim = kSoil.Shaded(0.8F),
       .rim_width = 0.3F,
       .wobble = 0,
       .cover = {{Tulips(kRed), Tulips(kGold), Tulips(kPink), Tulips(engine::kWhite)}, 1.25F, 1, true}};
