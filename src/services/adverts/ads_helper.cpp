@@ -207,7 +207,7 @@ void AdsHelper::EachFrame() {
   if (hero) {
     const engine::Vec3 at = hero->Position();
     const bool moved = heroWasAt && engine::Distance(at, *heroWasAt) > kStillDistance;
-    unrest = unrest || moved || !hero->StandsStill() || NearestEnemy(at, kFightRange) != nullptr;
+    unrest = unrest || moved || !hero->StandsStill() || EnemyWithin(at, kFightRange);
     heroWasAt = at;
   }
   if (unrest) lastUnrest = Clock::RealNow();
