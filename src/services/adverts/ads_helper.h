@@ -31,8 +31,8 @@ class AdsHelper : public engine::Component, private AdListener {
   /// carried, nor near an enemy. If the calm comes within 10 s it shows then; otherwise its break is past.
   void ShowInterstitial(std::string placement);
 
-  /// What a tap on a way on (a wave, a trip) asks for. An interstitial that waits for its calm takes this break, if
-  /// its cooldown is still over, and the action follows once the advert is closed; otherwise it is done at once.
+  /// What a tap on a way on (a wave, a trip) asks for. An interstitial that waits for its calm takes this break once
+  /// its cooldown has passed, and the action follows once the advert is closed; otherwise it is done at once.
   /// Nothing is done if `asker` is gone by then.
   void AfterBreak(engine::Component& asker, std::function<void()> action);
 
