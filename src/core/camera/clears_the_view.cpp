@@ -86,6 +86,10 @@ void ClearsTheView::EachLateFrame() {
     hides = !apart && Hides(eye, feet);
   }
   alpha_ = FadeStep(alpha_, !hides, kFadeSeconds, kSeenThrough);
+  // Whole, and whole the frame before, it needs no painting: nothing else tints it otherwise than whole. While it is
+  // see-through it is painted each frame, over a flash of a hit.
+  if (alpha_ == 1 && std::exchange(painted_, alpha_) == 1) return;
+  painted_ = alpha_;
   for (const engine::Ref<engine::MeshView>& view : views_) {
     if (view) view->tint.a = alpha_;
   }

@@ -45,6 +45,7 @@ class ClearsTheView : public engine::Component {
   engine::Vec3 max_{std::numeric_limits<float>::lowest()};
   float above_;
   float alpha_ = 1;
+  float painted_ = -1;  // The see-through last painted; none at first.
   std::optional<Bounds> world_;
   std::uint32_t world_stamp_ = 0;
 };
