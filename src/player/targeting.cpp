@@ -24,16 +24,24 @@ void TurnAlong(Object& object, Vec3 direction) {
       engine::RotateTowards(object.Rotation(), engine::LookRotation(direction), kTurnSpeed * Clock::Delta()));
 }
 
+bool IsOfLiveEnemy(const engine::Collider& collider) {
+  const auto* monster = collider.Sibling<FarmMonster>();
+  return monster && !monster->IsDestroy;
+}
+
 }  // namespace
 
 FarmMonster* NearestEnemy(Vec3 center, float radius) {
   const std::vector<engine::Collider*> found = engine::Physics::OverlapSphere(center, radius, layers::kEnemy);
   const std::vector<Ref<engine::Collider>> touched(found.begin(), found.end());
-  const auto* nearest = NearestOf(touched, center, kSightRange, [](const engine::Collider& collider) {
-    const auto* monster = collider.Sibling<FarmMonster>();
-    return monster && !monster->IsDestroy;
-  });
+  const auto* nearest = NearestOf(touched, center, kSightRange, IsOfLiveEnemy);
   return nearest ? nearest->Sibling<FarmMonster>() : nullptr;
+}
+
+bool EnemyWithin(Vec3 center, float radius) {
+  return engine::Physics::AnyInSphere(center, radius, layers::kEnemy, [center](const engine::Collider& collider) {
+    return IsOfLiveEnemy(collider) && engine::Distance(center, collider.Position()) < kSightRange;
+  });
 }
 
 void TurnToward(Object& object, Vec3 point) { TurnAlong(object, point - object.Position()); }

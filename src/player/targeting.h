@@ -31,6 +31,9 @@ T* NearestOf(const std::vector<engine::Ref<T>>& candidates, engine::Vec3 point, 
 /// The nearest live enemy that a sphere touches, or null.
 FarmMonster* NearestEnemy(engine::Vec3 center, float radius);
 
+/// Whether NearestEnemy would find one, without looking for the nearest.
+bool EnemyWithin(engine::Vec3 center, float radius);
+
 /// One frame's worth of turning toward a point, at the rate that all fighters share.
 void TurnToward(engine::Object& object, engine::Vec3 point);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/gates/gate.h"
 #include "base/power/building_new_build.h"
 #include "base/wood/saw_mill.h"
 #include "base/wood/tree.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/scenes.h"
 #include "player/hero/player.h"
 #include "player/weapons/weapon.h"
+#include "player/workers/fermer.h"
+#include "player/workers/fermer_spawner.h"
 #include "support/game/built_world.h"
 #include "support/game/game_fixture.h"
 
@@ -27,9 +30,14 @@ using support::IsNear;
 
 class LevelCamera : public support::GameFixture {
  protected:
-  static Object& HiddenAt(engine::Vec3 place) {
+  static Object& At(engine::Vec3 place) {
     Object& object = Make([](Object& /*object*/) {});
     object.SetPosition(place);
+    return object;
+  }
+
+  static Object& HiddenAt(engine::Vec3 place) {
+    Object& object = At(place);
     object.SetActive(false);
     return object;
   }
@@ -52,7 +60,7 @@ TEST_F(LevelCamera, ATourWaitsUntilTheFingerThatSteersTheHeroIsLifted) {
   BootBare();
   CameraMover& mover = *Level().Camera;
   const engine::Camera& camera = *mover.camera;
-  Object& sight = HiddenAt({-20, 0, 20});
+  Object& sight = At({-20, 0, 20});
   ASSERT_TRUE(PushStick({0, 0, 1}));
   mover.ShowObject({sight}, /*show=*/false, /*stopTime=*/true, 0);
   for (int second = 0; second < 3; ++second) {
@@ -66,22 +74,76 @@ TEST_F(LevelCamera, ATourWaitsUntilTheFingerThatSteersTheHeroIsLifted) {
   EXPECT_TRUE(RunUntil([&] { return mover.CurState() == CameraState::Move; }, 4));
 }
 
-TEST_F(LevelCamera, ATourThatRevealsWaitsItsTurnAndAnyOtherIsDropped) {
+// Each tour flies for a second and holds for one.
+TEST_F(LevelCamera, ToursAskedForMeanwhileTakeTheirTurnsOnceEachAndPassOverWhatIsGone) {
   BootBare();
   CameraMover& camera = *Level().Camera;
-  Object& sight = HiddenAt({-20, 0, 0});
+  Object& sight = At({-20, 0, 0});
+  Object& near_sight = At({-22, 0, 3});
   Object& group = HiddenAt({0, 0, 20});
+  Object& gone = At({20, 0, 0});
+  Object& far = At({0, 0, -20});
   camera.ShowObject({sight}, /*show=*/false, /*stopTime=*/false, 0);
   camera.ShowObject({sight}, /*show=*/false, /*stopTime=*/false, 0);
+  camera.ShowObject({near_sight}, /*show=*/false, /*stopTime=*/true, 1);
   camera.ShowObject({group, nullptr}, /*show=*/true, /*stopTime=*/true, 0);
-  RunFor(2.5F);
-  EXPECT_EQ(Clock::Scale(), 0);
-  EXPECT_FALSE(group.IsActive());
-  RunFor(2);
+  camera.ShowObject({gone}, /*show=*/false, /*stopTime=*/true, 0);
+  camera.ShowObject({far}, /*show=*/false, /*stopTime=*/false, 0);
+  gone.SetActive(false);
+  const auto centred = [&](const Object& what) {
+    const engine::Vec3 seen = camera.camera->WorldToViewport(what.Position());
+    return std::abs(seen.x - 0.5F) < 0.1F && std::abs(seen.y - 0.5F) < 0.15F;
+  };
+  // The sight, once; the group, revealed; the far point; what is gone, never.
+  std::vector<const Object*> seen;
+  for (float left = 12; left > 0 && camera.CurState() != CameraState::Move; left -= Clock::RealDelta()) {
+    for (const Object* what : std::array<const Object*, 4>{&sight, &group, &gone, &far}) {
+      if (centred(*what) && (seen.empty() || seen.back() != what)) seen.push_back(what);
+    }
+    Step();
+  }
+  EXPECT_THAT(seen, testing::ElementsAre(&sight, &group, &far));
   EXPECT_TRUE(group.IsActive());
-  EXPECT_FALSE(sight.IsActive());
   EXPECT_EQ(Clock::Scale(), 1);
   EXPECT_EQ(camera.CurState(), CameraState::Move);
+}
+
+// He steers on while the gate opens and the farmer comes and is caught: the gate's tour, the farmer's and his chasers'
+// all fall due under the finger.
+TEST_F(LevelCamera, AFarmerAnnouncedWhileAGatesTourWaitsForTheFingerIsSeenAfterIt) {
+  Boot();
+  RunFor(1);
+  CameraMover& mover = *Level().Camera;
+  const float hero_distance = engine::Distance(mover.camera->Position(), Hero().Position());
+  Gate* gate = nullptr;
+  for (Gate* one : engine::Scenes::FindAll<Gate>()) {
+    if (one->showObject && !one->IsBuild && one->world == 0 && !gate) gate = one;
+  }
+  ASSERT_NE(gate, nullptr);
+  const engine::Ref<Object> sight = gate->showObject;
+  ASSERT_TRUE(PushStick({0, 0, 1}));
+  gate->Build(gate->BuildCost);
+  RunFor(3);
+  Level().FermerSpawner->moveFermerSpawnersOne.front()->StartSpawner();
+  RunFor(4);
+  ASSERT_EQ(mover.CurState(), CameraState::Move) << "the finger is still down";
+  ReleaseStick();
+  const auto framed = [&](engine::Vec3 place) {
+    const engine::Vec3 seen = mover.camera->WorldToViewport(place);
+    return std::abs(seen.x - 0.5F) < 0.15F && std::abs(seen.y - 0.5F) < 0.2F &&
+           std::abs(seen.z - hero_distance) < 0.2F * hero_distance;
+  };
+  bool gate_seen = false;
+  bool farmer_seen = false;
+  for (float left = 15; left > 0 && !farmer_seen; left -= Clock::RealDelta()) {
+    gate_seen = gate_seen || framed(sight->Position());
+    const std::vector<Fermer*> farmers = engine::Scenes::FindAll<Fermer>();
+    farmer_seen = gate_seen && !farmers.empty() && framed(farmers.front()->Position());
+    Step();
+  }
+  EXPECT_TRUE(gate_seen);
+  EXPECT_TRUE(farmer_seen) << "after the gate";
+  EXPECT_TRUE(RunUntil([&] { return mover.CurState() == CameraState::Move; }, 8));
 }
 
 TEST_F(LevelCamera, ATourFramesWhatEachGeneratorRevealsAsItFramesTheHero) {

@@ -142,6 +142,23 @@ TEST_F(Advertising, AnInterstitialWaitsForFiveStillSecondsAfterAFingerLiftsOrIts
   EXPECT_FALSE(showing());
 }
 
+// A rewarded advert restarts the interstitials' cooldown, so one that waited for its break is not shown right after.
+TEST_F(Advertising, ATapTakesTheBreakOfAWaitingInterstitialOnlyOutsideItsCooldown) {
+  BootBare();
+  RunFor(61);
+  Game().Level.Set(10);
+  Tap(engine::Screen::Size() * 0.5F);
+  EXPECT_FALSE(ShowsInterstitial()) << "the finger has only just lifted";
+  ShowRewarded();
+  RunFor(1);
+  ASSERT_TRUE(CloseAdvert());
+  bool done = false;
+  Ads().AfterBreak(Ads(), [&done] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(Adverts().Showing());
+  EXPECT_THAT(answers, ElementsAre(false));
+}
+
 TEST_F(Advertising, AnInterstitialGivesWayToAFingerThatComesDownAsItOpensAndTheDragWalksHim) {
   BootBare();
   RunFor(61);

@@ -1,5 +1,7 @@
 #include "core/camera/camera_mover.h"
 
+#include <algorithm>
+
 #include "base/travel/train.h"
 #include "core/level/game_scene.h"
 #include "core/save/sls.h"
@@ -32,6 +34,9 @@ constexpr float kHoldSeconds = 1;
 /// round.
 constexpr float kCutDistance = 100;
 
+/// A trip to within this of what another trip shows would show the same view again.
+constexpr float kSameView = 6;
+
 /// The height is the offset's alone, so that the view does not bob with its target.
 Vec3 PlaceOver(Vec3 target, Vec3 offset) { return engine::Flat(target) + offset; }
 
@@ -44,9 +49,34 @@ void CameraMover::MoveTrain() {
 
 void CameraMover::ShowObject(std::vector<engine::Ref<engine::Object>> targets, bool show, bool stopTime, float wait) {
   player->Stop = true;
-  if (!tours_.empty() && !show) return;
+  for (std::size_t i = 0; i < tours_.size(); ++i) {
+    Tour& tour = tours_[i];
+    if (!tour.Covers(targets, show)) continue;
+    // One that waits takes on the pause of the trip that it stands for; the one under way is seen as it is.
+    if (i > 0 || curState != CameraState::ShowObject) {
+      tour.stop_time = tour.stop_time || stopTime;
+      tour.wait = std::max(tour.wait, wait);
+    }
+    return;
+  }
   tours_.push_back({std::move(targets), show, stopTime, wait});
   ResumeTours();
+}
+
+bool CameraMover::Tour::Covers(const std::vector<engine::Ref<engine::Object>>& others, bool reveals) const {
+  if (reveals && !show) return false;
+  return std::ranges::all_of(others, [&](const engine::Ref<engine::Object>& other) {
+    return !other || std::ranges::any_of(targets, [&](const engine::Ref<engine::Object>& target) {
+      // What one trip reveals, only that trip can.
+      return target == other ||
+             (!reveals && target && engine::Distance(target->Position(), other->Position()) < kSameView);
+    });
+  });
+}
+
+bool CameraMover::Tour::Stands(const engine::Ref<engine::Object>& target) const {
+  // One that it reveals may be hidden until then; one that it only shows is gone once it is hidden.
+  return target && (show || target->IsActive());
 }
 
 // It places the hero before he starts, and follows him once his body has moved.
@@ -150,10 +180,15 @@ engine::Routine CameraMover::RunTours() {
     // The camera does not leave a hero who is being steered: the tour waits for the finger to lift.
     while (engine::Pointer::IsDown()) co_await engine::NextFrame{};
     const Tour tour = tours_.front();
+    // By its turn what it was for may be gone, and the view would show the spot where it was.
+    if (std::ranges::none_of(tour.targets, [&](const auto& target) { return tour.Stands(target); })) {
+      tours_.pop_front();
+      continue;
+    }
     curState = CameraState::ShowObject;
     if (tour.stop_time) Clock::SetScale(0);
     for (const engine::Ref<engine::Object> target : tour.targets) {
-      if (!target) continue;
+      if (!tour.Stands(target)) continue;
       // Where it is as the camera comes, so that one that walks, such as a farmer on his way, stays in the middle.
       const auto over = [this, target, last = target->Position()]() mutable {
         return PlaceOver(last = target ? target->Position() : last, start);

@@ -36,8 +36,10 @@ class CameraMover : public engine::Component {
 
   /// Tours the targets, framing each as it frames the hero so that it is seen whole and among what stands around it,
   /// and, with `show`, activates each on arrival. With `stopTime` game time stands meanwhile, and the camera lingers
-  /// for `wait` seconds afterwards. During another tour one that shows waits its turn, and any other is dropped. A tour
-  /// begins only once no finger is down, so that the camera never leaves a hero who is steered.
+  /// for `wait` seconds afterwards. A tour begins only once no finger is down, so that the camera never leaves a hero
+  /// who is steered, and those asked for meanwhile wait their turn. One whose every target a waiting or running tour
+  /// already shows (the same object, or one near it where nothing is to be revealed) is not taken twice, and a target
+  /// gone or hidden by its turn is passed over.
   void ShowObject(std::vector<engine::Ref<engine::Object>> targets, bool show, bool stopTime, float wait);
 
  private:
@@ -46,6 +48,9 @@ class CameraMover : public engine::Component {
     bool show = false;
     bool stop_time = false;
     float wait = 0;
+
+    bool Covers(const std::vector<engine::Ref<engine::Object>>& others, bool reveals) const;
+    bool Stands(const engine::Ref<engine::Object>& target) const;
   };
 
   engine::HookOrder Order() const override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -29,11 +31,23 @@ class ClearsTheView : public engine::Component {
   engine::HookOrder Order() const override { return {.late = 20}; }
   void EachLateFrame() override;
 
+  struct Bounds {
+    engine::Vec3 min;
+    engine::Vec3 max;
+  };
+  /// Round its box where it stands, or nothing while it is flattened.
+  std::optional<Bounds> InTheWorld();
+  /// Whether the box crosses a line from the camera at `eye` to the hero standing at `feet`.
+  bool Hides(engine::Vec3 eye, engine::Vec3 feet) const;
+
   std::vector<engine::Ref<engine::MeshView>> views_;
   engine::Vec3 min_{std::numeric_limits<float>::max()};
   engine::Vec3 max_{std::numeric_limits<float>::lowest()};
   float above_;
   float alpha_ = 1;
+  float painted_ = -1;  // The see-through last painted; none at first.
+  std::optional<Bounds> world_;
+  std::uint32_t world_stamp_ = 0;
 };
 
 }  // namespace game

@@ -205,9 +205,9 @@ void ColliderIndex::Raise(const Pair& pair, bool entered) {
   (other.Owner().*notify)(one);
 }
 
-/// What a search of the trees of these layers turns up, oldest collider first.
+/// What a search of the trees of these layers turns up, oldest collider first unless no order is asked for.
 template <class Search>
-std::vector<const ColliderIndex::Entry*> ColliderIndex::Candidates(LayerMask layers, Search search) {
+std::vector<const ColliderIndex::Entry*> ColliderIndex::Candidates(LayerMask layers, Search search, bool in_order) {
   LeafCollector collector;
   for (int group = 0; group < kGroupCount; ++group) {
     if ((layers.Bits() >> (group / 2) & 1U) == 0) continue;
@@ -216,7 +216,7 @@ std::vector<const ColliderIndex::Entry*> ColliderIndex::Candidates(LayerMask lay
   }
   std::vector<const Entry*> found;
   for (const int index : collector.found) found.push_back(&entries_[index]);
-  std::ranges::sort(found, {}, [](const Entry* entry) { return entry->collider->Serial(); });
+  if (in_order) std::ranges::sort(found, {}, [](const Entry* entry) { return entry->collider->Serial(); });
   return found;
 }
 
@@ -239,17 +239,31 @@ std::vector<RayHit> ColliderIndex::Cast(const Ray& ray, float length, LayerMask 
   return hits;
 }
 
-std::vector<Collider*> ColliderIndex::Touching(const Shape& shape, LayerMask layers) {
-  if (!shape.IsValid()) return {};
-  const auto search = [bounds = BoundsOf(shape)](const btDbvt& tree, LeafCollector& collector) {
+namespace {
+
+auto Around(const Shape& shape) {
+  return [bounds = BoundsOf(shape)](const btDbvt& tree, LeafCollector& collector) {
     tree.collideTV(tree.m_root, bounds, collector);
   };
+}
 
+}  // namespace
+
+std::vector<Collider*> ColliderIndex::Touching(const Shape& shape, LayerMask layers) {
+  if (!shape.IsValid()) return {};
   std::vector<Collider*> touching;
-  for (const Entry* entry : Candidates(layers, search)) {
+  for (const Entry* entry : Candidates(layers, Around(shape))) {
     if (Overlap(shape, entry->shape)) touching.push_back(entry->collider);
   }
   return touching;
+}
+
+bool ColliderIndex::AnyTouching(const Shape& shape, LayerMask layers,
+                                const std::function<bool(const Collider&)>& accept) {
+  if (!shape.IsValid()) return false;
+  return std::ranges::any_of(Candidates(layers, Around(shape), /*in_order=*/false), [&](const Entry* entry) {
+    return Overlap(shape, entry->shape) && accept(*entry->collider);
+  });
 }
 
 }  // namespace engine

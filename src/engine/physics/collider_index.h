@@ -41,6 +41,7 @@ class ColliderIndex {
 
   std::vector<RayHit> Cast(const Ray& ray, float length, LayerMask layers, FromInside inside);
   std::vector<Collider*> Touching(const Shape& shape, LayerMask layers);
+  bool AnyTouching(const Shape& shape, LayerMask layers, const std::function<bool(const Collider&)>& accept);
 
  private:
   static constexpr int kGroupCount = 2 * Layer::kMaxCount;
@@ -88,7 +89,7 @@ class ColliderIndex {
   void Raise(const Pair& pair, bool entered);
 
   template <class Search>
-  std::vector<const Entry*> Candidates(LayerMask layers, Search search);
+  std::vector<const Entry*> Candidates(LayerMask layers, Search search, bool in_order = true);
 
   const LayerTable& layers_;
   std::vector<Entry> entries_;

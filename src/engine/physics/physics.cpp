@@ -17,6 +17,12 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMa
   return PhysicsWorld::Current().index.Touching({.center = center, .radius = std::max(radius, 0.0F)}, layers);
 }
 
+bool Physics::AnyInSphere(Vec3 center, float radius, LayerMask layers,
+                          const std::function<bool(const Collider&)>& accept) {
+  return PhysicsWorld::Current().index.AnyTouching({.center = center, .radius = std::max(radius, 0.0F)}, layers,
+                                                   accept);
+}
+
 void Physics::SetLayersMeet(LayerMask some, LayerMask others, bool meet) {
   PhysicsWorld& world = PhysicsWorld::Current();
   world.layers.Set(some, others, meet);

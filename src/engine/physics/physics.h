@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -34,6 +35,11 @@ class Physics {
 
   /// Oldest collider first.
   static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All());
+
+  /// Whether the sphere touches a collider that `accept` takes. It stops at the first, in no order, so that a question
+  /// that needs no list costs no list.
+  static bool AnyInSphere(Vec3 center, float radius, LayerMask layers,
+                          const std::function<bool(const Collider&)>& accept);
 
   /// Which layers collide with and trigger each other, both ways. At first all meet all. Queries ignore the table.
   static void SetLayersMeet(LayerMask some, LayerMask others, bool meet);

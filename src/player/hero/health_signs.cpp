@@ -24,14 +24,13 @@ constexpr float kFull = 0.999F;
 
 /// Whether an enemy could be at his side within the warning's seconds, by its own speed.
 bool IsThreatened(engine::Vec3 at) {
-  for (const engine::Collider* collider :
-       engine::Physics::OverlapSphere(at, HealthSigns::kFarthestDanger, layers::kEnemy)) {
-    const auto* enemy = collider->Sibling<FarmMonster>();
-    if (!enemy || enemy->IsDestroy) continue;
-    const float speed = enemy->Agent ? enemy->Agent->Speed() : static_cast<float>(enemy->BaseSpeed);
-    if (engine::Distance(enemy->Position(), at) <= speed * HealthSigns::kDangerSeconds) return true;
-  }
-  return false;
+  return engine::Physics::AnyInSphere(
+      at, HealthSigns::kFarthestDanger, layers::kEnemy, [at](const engine::Collider& collider) {
+        const auto* enemy = collider.Sibling<FarmMonster>();
+        if (!enemy || enemy->IsDestroy) return false;
+        const float speed = enemy->Agent ? enemy->Agent->Speed() : static_cast<float>(enemy->BaseSpeed);
+        return engine::Distance(enemy->Position(), at) <= speed * HealthSigns::kDangerSeconds;
+      });
 }
 
 }  // namespace

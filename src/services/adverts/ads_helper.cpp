@@ -109,9 +109,10 @@ void AdsHelper::AfterBreak(engine::Component& asker, std::function<void()> actio
     if (asker) action();
   };
   const std::optional<Deferred> waiting = std::exchange(placeWhenCalm, std::nullopt);
-  // The tap was the break that it waited for; its gates still hold.
+  // The tap was the break that it waited for; its gates still hold, and so does the cooldown, which an advert shown
+  // meanwhile has started again.
   if (waiting && Clock::RealNow() <= waiting->until && !afterAdvert && showAds && !SLS::Data().Game.NoAds.Value() &&
-      !GameC::Instance->OnBattle) {
+      !GameC::Instance->OnBattle && HasPassed(interstitialInterval, interstitialTimer)) {
     place = waiting->placement;
     afterAdvert = act;
     if (ShowsNow()) return;
@@ -207,7 +208,7 @@ void AdsHelper::EachFrame() {
   if (hero) {
     const engine::Vec3 at = hero->Position();
     const bool moved = heroWasAt && engine::Distance(at, *heroWasAt) > kStillDistance;
-    unrest = unrest || moved || !hero->StandsStill() || NearestEnemy(at, kFightRange) != nullptr;
+    unrest = unrest || moved || !hero->StandsStill() || EnemyWithin(at, kFightRange);
     heroWasAt = at;
   }
   if (unrest) lastUnrest = Clock::RealNow();

@@ -31,9 +31,9 @@ class AdsHelper : public engine::Component, private AdListener {
   /// carried, nor near an enemy. If the calm comes within 10 s it shows then; otherwise its break is past.
   void ShowInterstitial(std::string placement);
 
-  /// What a tap on a way on (a wave, a trip) asks for. An interstitial that waits for its calm takes this break
-  /// instead, and the action follows once the advert is closed; otherwise it is done at once. Nothing is done if
-  /// `asker` is gone by then.
+  /// What a tap on a way on (a wave, a trip) asks for. An interstitial that waits for its calm takes this break once
+  /// its cooldown has passed, and the action follows once the advert is closed; otherwise it is done at once.
+  /// Nothing is done if `asker` is gone by then.
   void AfterBreak(engine::Component& asker, std::function<void()> action);
 
   /// Both start a load when none is ready; the first also reports the placement.

@@ -146,6 +146,10 @@ TEST_F(Triggers, QueriesSeeEachShapeWhereItStandsNow) {
   EXPECT_EQ(Physics::CastRay({{0, 9, 10}, -kUp}, 20, kFloor)->point.y, -8);
   EXPECT_THAT(Physics::OverlapSphere({0, 0, 15}, 4.1F), ElementsAre(&box, &pole));
   EXPECT_THAT(Physics::OverlapSphere({0, 0, 15}, 3.9F), IsEmpty());
+  const auto is = [](const Collider& one) { return [&one](const Collider& found) { return &found == &one; }; };
+  EXPECT_TRUE(Physics::AnyInSphere({0, 0, 15}, 4.1F, LayerMask::All(), is(pole)));
+  EXPECT_FALSE(Physics::AnyInSphere({0, 0, 15}, 4.1F, LayerMask::All(), is(ball))) << "out of reach";
+  EXPECT_FALSE(Physics::AnyInSphere({0, 0, 15}, 3.9F, LayerMask::All(), is(box)));
 }
 
 }  // namespace
