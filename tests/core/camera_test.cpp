@@ -83,26 +83,31 @@ TEST_F(LevelCamera, ToursAskedForMeanwhileTakeTheirTurnsOnceEachAndPassOverWhatI
   Object& group = HiddenAt({0, 0, 20});
   Object& gone = At({20, 0, 0});
   Object& far = At({0, 0, -20});
+  Object& leaving = At({-30, 0, -40});
+  Object& beside_it = At({-30, 0, -35});
   camera.ShowObject({sight}, /*show=*/false, /*stopTime=*/false, 0);
   camera.ShowObject({sight}, /*show=*/false, /*stopTime=*/false, 0);
   camera.ShowObject({near_sight}, /*show=*/false, /*stopTime=*/true, 1);
   camera.ShowObject({group, nullptr}, /*show=*/true, /*stopTime=*/true, 0);
   camera.ShowObject({gone}, /*show=*/false, /*stopTime=*/true, 0);
   camera.ShowObject({far}, /*show=*/false, /*stopTime=*/false, 0);
+  camera.ShowObject({leaving}, /*show=*/false, /*stopTime=*/false, 0);
+  camera.ShowObject({beside_it}, /*show=*/false, /*stopTime=*/false, 0);
   gone.SetActive(false);
+  leaving.SetActive(false);
   const auto centred = [&](const Object& what) {
     const engine::Vec3 seen = camera.camera->WorldToViewport(what.Position());
     return std::abs(seen.x - 0.5F) < 0.1F && std::abs(seen.y - 0.5F) < 0.15F;
   };
-  // The sight, once; the group, revealed; the far point; what is gone, never.
+  // The sight, once; the group, revealed; the far point; what is gone, never, but what was asked for beside it is.
   std::vector<const Object*> seen;
-  for (float left = 12; left > 0 && camera.CurState() != CameraState::Move; left -= Clock::RealDelta()) {
-    for (const Object* what : std::array<const Object*, 4>{&sight, &group, &gone, &far}) {
+  for (float left = 16; left > 0 && camera.CurState() != CameraState::Move; left -= Clock::RealDelta()) {
+    for (const Object* what : std::array<const Object*, 6>{&sight, &group, &gone, &far, &leaving, &beside_it}) {
       if (centred(*what) && (seen.empty() || seen.back() != what)) seen.push_back(what);
     }
     Step();
   }
-  EXPECT_THAT(seen, testing::ElementsAre(&sight, &group, &far));
+  EXPECT_THAT(seen, testing::ElementsAre(&sight, &group, &far, &beside_it));
   EXPECT_TRUE(group.IsActive());
   EXPECT_EQ(Clock::Scale(), 1);
   EXPECT_EQ(camera.CurState(), CameraState::Move);

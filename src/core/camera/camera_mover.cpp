@@ -56,10 +56,13 @@ void CameraMover::ShowObject(std::vector<engine::Ref<engine::Object>> targets, b
     if (i > 0 || curState != CameraState::ShowObject) {
       tour.stop_time = tour.stop_time || stopTime;
       tour.wait = std::max(tour.wait, wait);
+      for (const engine::Ref<engine::Object>& target : targets) {
+        if (target && std::ranges::find(tour.targets, target) == tour.targets.end()) tour.stand_ins.push_back(target);
+      }
     }
     return;
   }
-  tours_.push_back({std::move(targets), show, stopTime, wait});
+  tours_.push_back({std::move(targets), {}, show, stopTime, wait});
   ResumeTours();
 }
 
@@ -77,6 +80,21 @@ bool CameraMover::Tour::Covers(const std::vector<engine::Ref<engine::Object>>& o
 bool CameraMover::Tour::Stands(const engine::Ref<engine::Object>& target) const {
   // One that it reveals may be hidden until then; one that it only shows is gone once it is hidden.
   return target && (show || target->IsActive());
+}
+
+std::vector<std::pair<engine::Ref<engine::Object>, bool>> CameraMover::Tour::Stops() const {
+  std::vector<std::pair<engine::Ref<engine::Object>, bool>> stops;
+  for (const engine::Ref<engine::Object>& target : targets) {
+    if (Stands(target)) stops.emplace_back(target, show);
+  }
+  for (const engine::Ref<engine::Object>& stand_in : stand_ins) {
+    if (!stand_in || !stand_in->IsActive()) continue;
+    const bool seen = std::ranges::any_of(stops, [&stand_in](const auto& stop) {
+      return engine::Distance(stop.first->Position(), stand_in->Position()) < kSameView;
+    });
+    if (!seen) stops.emplace_back(stand_in, false);
+  }
+  return stops;
 }
 
 // It places the hero before he starts, and follows him once his body has moved.
@@ -181,21 +199,22 @@ engine::Routine CameraMover::RunTours() {
     while (engine::Pointer::IsDown()) co_await engine::NextFrame{};
     const Tour tour = tours_.front();
     // By its turn what it was for may be gone, and the view would show the spot where it was.
-    if (std::ranges::none_of(tour.targets, [&](const auto& target) { return tour.Stands(target); })) {
+    const std::vector<std::pair<engine::Ref<engine::Object>, bool>> stops = tour.Stops();
+    if (stops.empty()) {
       tours_.pop_front();
       continue;
     }
     curState = CameraState::ShowObject;
     if (tour.stop_time) Clock::SetScale(0);
-    for (const engine::Ref<engine::Object> target : tour.targets) {
-      if (!tour.Stands(target)) continue;
+    for (const auto& stop : stops) {
+      const engine::Ref<engine::Object> target = stop.first;
       // Where it is as the camera comes, so that one that walks, such as a farmer on his way, stays in the middle.
       const auto over = [this, target, last = target->Position()]() mutable {
         return PlaceOver(last = target ? target->Position() : last, start);
       };
       const engine::RoutineHandle flight = StartRoutine(FlyTo(over, startRot));
       co_await engine::EndOf{flight};
-      if (tour.show && target) target->SetActive(true);
+      if (stop.second && target) target->SetActive(true);
       for (float held = 0; held < kHoldSeconds; held += Clock::RealDelta()) {
         if (target) Owner().SetPosition(PlaceOver(target->Position(), start));
         co_await engine::NextFrame{};

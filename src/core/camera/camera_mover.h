@@ -38,19 +38,24 @@ class CameraMover : public engine::Component {
   /// and, with `show`, activates each on arrival. With `stopTime` game time stands meanwhile, and the camera lingers
   /// for `wait` seconds afterwards. A tour begins only once no finger is down, so that the camera never leaves a hero
   /// who is steered, and those asked for meanwhile wait their turn. One whose every target a waiting or running tour
-  /// already shows (the same object, or one near it where nothing is to be revealed) is not taken twice, and a target
-  /// gone or hidden by its turn is passed over.
+  /// already shows (the same object, or one near it where nothing is to be revealed) is not taken twice; a waiting one
+  /// keeps it, to show in place of its own targets if they are gone or hidden by its turn, as they are passed over.
   void ShowObject(std::vector<engine::Ref<engine::Object>> targets, bool show, bool stopTime, float wait);
 
  private:
   struct Tour {
     std::vector<engine::Ref<engine::Object>> targets;
+    /// Asked for while it waited, and near enough to its targets to be seen with them: shown in their place if they
+    /// are gone by its turn.
+    std::vector<engine::Ref<engine::Object>> stand_ins;
     bool show = false;
     bool stop_time = false;
     float wait = 0;
 
     bool Covers(const std::vector<engine::Ref<engine::Object>>& others, bool reveals) const;
     bool Stands(const engine::Ref<engine::Object>& target) const;
+    /// What it flies to at its turn, each with whether it is to be revealed there.
+    std::vector<std::pair<engine::Ref<engine::Object>, bool>> Stops() const;
   };
 
   engine::HookOrder Order() const override;
