@@ -2,6 +2,7 @@
 
 #include <vector>
 #include "core/forms/ui_form.h"
+#include "engine/math/geometry.h"
 #include "engine/scene/template.h"
 #include "screens/battle/pointer_target.h"
 
@@ -52,6 +53,9 @@ class PointersUI : public UIForm {
   void RemoveTarget(IPointerTarget& bot);
   void Clear();
 
+  /// The square of the screen that an indicator covers, whichever way it is turned.
+  static engine::Rect Covered(const engine::UiRect& indicator);
+
  private:
   struct Indicator {
     engine::Ref<engine::Component> life;
@@ -68,7 +72,8 @@ class PointersUI : public UIForm {
 
   void Place(Indicator& known);
 
-  /// Slides the indicator along the edge of the view, the nearest way, off any button that it would cover.
+  /// Slides the indicator along the edge of the view, the nearest way, off any button that it would cover; where
+  /// buttons fill that edge, inward off them.
   void KeepOffButtons(engine::UiRect& rect) const;
 
   /// Where the walk to the target turns next, from where the hero stands.
