@@ -111,7 +111,8 @@ void PointersUI::Place(Indicator& known) {
     return;
   }
   // Level, as the way is walked: aimed down at a turn near him, it would pass under the ground before the edge.
-  const engine::Ray along{hero, engine::Normalized(engine::Flat(NextTurn(known, target) - hero))};
+  const Vec3 toward = known.target->PointsStraight() ? target : NextTurn(known, target);
+  const engine::Ray along{hero, engine::Normalized(engine::Flat(toward - hero))};
   if (const float out = DistanceToEdge(planes, along); out < std::numeric_limits<float>::max()) {
     ray = along;
     to_edge = out;

@@ -40,7 +40,8 @@ class PointerTargetArrow : public PointerTargetBox {
 
 /// Shows, at the edge of its rectangle, the way from the hero to each target that is out of view and wanted now. The
 /// way is the one that can be walked: an indicator points along the path over the navigation mesh to its next turn,
-/// so that a player who follows it gets there round whatever stands between; without a path, straight at the target.
+/// so that a player who follows it gets there round whatever stands between; without a path, or for a target that
+/// asks for it, straight at the target.
 class PointersUI : public UIForm {
  public:
   engine::Template<PointerTargetPanel> pointerTemplate;

@@ -11,6 +11,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/ui/canvas.h"
 #include "screens/battle/pointers_ui.h"
+#include "screens/battle/wave_signs.h"
 #include "screens/tutorial/one_hand.h"
 
 namespace content::hud {
@@ -70,6 +71,23 @@ game::TutorialItem& AddMoveHint(Object& layer) {
   return Hidden<game::Tutorial_Simple>(hint);
 }
 
+/// Low on the screen, between the hero and the buttons, and it lets every tap through. The indicators are drawn over
+/// it.
+void AddWaveSigns(Object& layer) {
+  Object& group = ui::Group(layer, "wave signs", At(anchor::kBottom, 0, 460, 0, 0));
+  auto& signs = group.Add<game::WaveSigns>();
+  signs.plate = ui::Group(group, "plate", At(0, 0, 0, 0));
+  ui::Plate(*signs.plate, At(0, 0, 900, 176), Color::Hex(0x2e1220, 0.78F));
+  signs.from = ui::Label(*signs.plate, "", At(0, 48, 860, 54), 44, ui::kYellow);
+  signs.advice = ui::Label(*signs.plate, "", At(0, -4, 860, 46), 37);
+  signs.reason = ui::Label(*signs.plate, "", At(0, -52, 860, 46), 37);
+  signs.plate->SetActive(false);
+  signs.entrance_icon = icons::Enemy();
+  signs.entrance_color = ui::kScarlet;
+  signs.post_icon = icons::Plus();
+  signs.post_color = ui::kGreen;
+}
+
 }  // namespace
 
 void AddPointers(Object& layer, game::MenuUI& menu) {
@@ -77,6 +95,7 @@ void AddPointers(Object& layer, game::MenuUI& menu) {
                                            .anchor_max = {1, 1},
                                            .position = {0, (kPointerBottom - kPointerTop) / 2},
                                            .size = {-2 * kPointerMargin, -kPointerTop - kPointerBottom}};
+  AddWaveSigns(layer);
   menu.PointersUI = Hidden<game::PointersUI>(ui::Group(layer, "pointers", clear_of_the_hud));
   menu.PointersUI->pointerTemplate = {"indicator", BuildIndicator};
 }
