@@ -358,7 +358,10 @@ void Campaign::FollowTheGuide() {
 // Where the signs of the next wave tell him to fight from, he goes before he presses the button.
 void Campaign::TakeThePostShown() {
   const game::WaveSigns* signs = game::WaveSigns::Current();
-  const engine::Object* post = signs ? signs->Post() : nullptr;
+  if (!signs) return;
+  // They come up once he stands idle, and he reads them.
+  pilot_.WaitFor([signs] { return signs->AreUp(); }, 2);
+  const engine::Object* post = signs->Post();
   if (!post || signs->IsOnPost()) return;
   session_.Doing("go where the wave's signs say to fight from");
   pilot_.WalkTo(post->Position(), 0.5F);

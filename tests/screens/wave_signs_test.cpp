@@ -31,7 +31,7 @@ class WaveSigns : public support::GameFixture {
     });
     Boot();
     ASSERT_TRUE(RunUntil([] { return IsReachable(Menu().StartWaveButton->Owner()); }, 5));
-    RunFor(0.5F);
+    RunFor(1.5F);
   }
 
   static game::WaveSigns& Signs() { return *game::WaveSigns::Current(); }
@@ -54,7 +54,12 @@ bool Overlaps(const engine::Rect& one, const engine::Rect& other) {
 }
 
 TEST_F(WaveSigns, BeforeAWaveAndAsItBeginsTheyShowWhereItComesFromAndSendHimToTheFirstAidTent) {
-  ASSERT_TRUE(Signs().AreUp());
+  ASSERT_TRUE(PushStick(engine::kRight));
+  RunFor(0.5F);
+  EXPECT_FALSE(Signs().AreUp()) << "while he walks";
+  ReleaseStick();
+  RunFor(1.5F);
+  ASSERT_TRUE(Signs().AreUp()) << "once he stands";
   EXPECT_EQ(Marked().size(), 5) << "the forecourt's two corners, the north field, the station and the meadow";
   for (WaveEntrance* mark : Marked()) EXPECT_TRUE(mark->IsPointerActive());
   EXPECT_EQ(Signs().from->text, "Next wave from the north, east, south and west");

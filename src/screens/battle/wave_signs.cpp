@@ -7,6 +7,7 @@
 #include "core/game/game_c.h"
 #include "core/level/game_scene.h"
 #include "core/level/game_scene_underground.h"
+#include "engine/platform/pointer.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -27,6 +28,9 @@ constexpr float kSameEntrance = 40;
 
 /// Game seconds of a wave for which the signs stay up.
 constexpr float kIntoTheWave = 8;
+
+/// Game seconds that he stands idle between fights before the signs come up.
+constexpr float kIdle = 0.8F;
 
 constexpr std::array<std::string_view, 4> kSides{"north", "east", "south", "west"};
 
@@ -137,11 +141,14 @@ bool WaveSigns::ShouldBeUp() {
     return wave_seconds_ < kIntoTheWave;
   }
   in_wave_ = false;
+  // While he walks or works, the way that he follows or what he works is what the screen is for.
+  const bool idle = !engine::Pointer::IsDown() && hero->StandsStill() && !hero->Model->MinedNode();
+  idle_seconds_ = idle ? idle_seconds_ + engine::Clock::Delta() : 0;
   const bool offered = menu->StartWaveButton && menu->StartWaveButton->IsActive();
   // The loss notice and the hint to drag speak first: one thing at a time.
   const bool notice = menu->LossNotice && menu->LossNotice->IsActive();
   const bool hint = menu->TutorialHint && menu->TutorialHint->IsActive();
-  return offered && !notice && !hint && !Entrances().empty();
+  return offered && idle_seconds_ >= kIdle && !notice && !hint && !Entrances().empty();
 }
 
 // Gates add spawn points as they open, so the groups are found again each time the signs go up.

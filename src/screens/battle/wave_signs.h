@@ -27,13 +27,13 @@ class WavePost final : public PointerTarget {
   bool IsPointerActive() override;
 };
 
-/// Tells the player, while the next wave may be started and for its first seconds, where its enemies come from and
-/// where to meet them: an indicator at the edge of the view points the way to each place where they come in, and a
-/// line says from which sides they come, that they come for him, and that the first-aid tent heals him while he
-/// fights from it, which it does only when he stood on it before the fight began.
+/// Tells the player, while the next wave may be started and he stands idle, and for its first seconds, where its
+/// enemies come from and where to meet them: an indicator at the edge of the view points at each place where they come
+/// in, and a line says from which sides they come, that they come for him, and that the first-aid tent heals him
+/// while he fights from it, which it does only when he stood on it before the fight began.
 ///
-/// It stays out of the way of what matters more: it is down over a pop-up, in the mine, in a boss fight, and while he
-/// is down or the loss notice speaks.
+/// It stays out of the way of what matters more: it is down while he walks or works, over a pop-up, in the mine, in a
+/// boss fight, and while he is down or the loss notice or the hint to drag speaks.
 class WaveSigns final : public engine::Component {
  public:
   engine::Ref<engine::Object> plate;
@@ -71,6 +71,7 @@ class WaveSigns final : public engine::Component {
 
   bool up_ = false;
   float wave_seconds_ = 0;
+  float idle_seconds_ = 0;
   bool in_wave_ = false;
   static inline WaveSigns* current_ = nullptr;
 };
