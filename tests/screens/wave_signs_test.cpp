@@ -17,13 +17,17 @@ namespace {
 using engine::Object;
 using testing::HasSubstr;
 
-/// The real farm after its tutorial, with every gate of the opening open: its waves come in from five places.
+/// The real farm after its tutorial, with every gate of the opening open, so that its waves come in from five places,
+/// and with every button that the bottom of the screen has after the first boss.
 class WaveSigns : public support::GameFixture {
  protected:
   void SetUp() override {
     PrepareSave([](GameData& game) {
       for (int gate = 0; gate <= 4; ++gate) game.FireFance.at(gate).IsBuild = true;
       game.Transformators[0].IsBuild = true;
+      // The first train part, which brings the Weapons button, and the boss button.
+      game.TrainParts[0] = true;
+      game.OpenTrain.Edit() = true;
       game.Level.Edit() = 7;
       game.TutorStep.Edit() = static_cast<int>(TutorStep::FinishTutor);
       game.StartButtonConditions.fill(true);

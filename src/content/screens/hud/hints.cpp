@@ -71,10 +71,10 @@ game::TutorialItem& AddMoveHint(Object& layer) {
   return Hidden<game::Tutorial_Simple>(hint);
 }
 
-/// Low on the screen, between the hero and the buttons, and it lets every tap through. The indicators are drawn over
-/// it.
+/// Low on the screen, between the row of buttons at the bottom and the Weapons button above it, and it lets every tap
+/// through. The indicators are drawn over it.
 void AddWaveSigns(Object& layer) {
-  Object& group = ui::Group(layer, "wave signs", At(anchor::kBottom, 0, 460, 0, 0));
+  Object& group = ui::Group(layer, "wave signs", At(anchor::kBottom, 0, 358, 0, 0));
   auto& signs = group.Add<game::WaveSigns>();
   signs.plate = ui::Group(group, "plate", At(0, 0, 0, 0));
   ui::Plate(*signs.plate, At(0, 0, 900, 176), Color::Hex(0x2e1220, 0.78F));
