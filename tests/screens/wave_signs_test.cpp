@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "player/hero/player.h"
+#include "screens/battle/pointers_ui.h"
 #include "screens/battle/start_wave_button.h"
 #include "screens/tutorial/tutor_step.h"
 #include "support/game/game_fixture.h"
@@ -78,6 +79,12 @@ TEST_F(WaveSigns, BeforeAWaveAndAsItBeginsTheyShowWhereItComesFromAndSendHimToTh
   for (const engine::Button* button : engine::Button::AllLive()) {
     if (!IsReachable(button->Owner())) continue;
     EXPECT_FALSE(Overlaps(plate, button->Sibling<engine::UiRect>()->ScreenRect())) << button->Owner().Name();
+  }
+  // Nor do the indicators hide what it says, those pushed up off the buttons at the bottom too.
+  for (const auto& indicator : Menu().PointersUI->Owner().Children()) {
+    if (!indicator->IsActive()) continue;
+    const engine::Vec3 at = indicator->Position();
+    EXPECT_FALSE(Overlaps(plate, PointersUI::Covered(indicator->Require<engine::UiRect>()))) << at.x << ", " << at.y;
   }
 
   const engine::Vec3 pad = Tent().Position();

@@ -142,12 +142,18 @@ void PointersUI::KeepOffButtons(engine::UiRect& rect) const {
   const engine::Object& screen = MenuUI::Instance->Canvas->Owner();
   const auto covers = [&] {
     const engine::Rect mine = Covered(rect);
-    return std::ranges::any_of(engine::Button::AllLive(), [&](const engine::Button* button) {
-      if (!IsWithin(button->Owner(), screen) || IsWithin(button->Owner(), Owner())) return false;
-      const engine::Rect other = button->Sibling<engine::UiRect>()->ScreenRect();
+    const auto over = [&mine](const engine::UiRect& what) {
+      const engine::Rect other = what.ScreenRect();
       return mine.min.x < other.max.x && other.min.x < mine.max.x && mine.min.y < other.max.y &&
              other.min.y < mine.max.y;
+    };
+    const bool on_a_button = std::ranges::any_of(engine::Button::AllLive(), [&](const engine::Button* button) {
+      if (!IsWithin(button->Owner(), screen) || IsWithin(button->Owner(), Owner())) return false;
+      return over(*button->Sibling<engine::UiRect>());
     });
+    return on_a_button || std::ranges::any_of(keepClearOf, [&over](const engine::Ref<engine::UiRect>& clear) {
+             return clear && clear->IsActive() && over(*clear);
+           });
   };
   if (!covers()) return;
   const Vec2 size = rectTransform->Size();

@@ -46,6 +46,8 @@ class PointersUI : public UIForm {
  public:
   engine::Template<PointerTargetPanel> pointerTemplate;
   game::PointerPanelMode PointerPanelMode = game::PointerPanelMode::Arrow;
+  /// Besides the buttons, what the indicators keep off while it shows.
+  std::vector<engine::Ref<engine::UiRect>> keepClearOf;
 
   void SetPlayer(engine::Object& hero, engine::Camera& cam);
 
@@ -73,8 +75,8 @@ class PointersUI : public UIForm {
 
   void Place(Indicator& known);
 
-  /// Slides the indicator along the edge of the view, the nearest way, off any button that it would cover; where
-  /// buttons fill that edge, inward off them.
+  /// Slides the indicator along the edge of the view, the nearest way, off any button that it would cover, and off
+  /// what it keeps clear of; where they fill that edge, inward off them.
   void KeepOffButtons(engine::UiRect& rect) const;
 
   /// Where the walk to the target turns next, from where the hero stands.
