@@ -130,12 +130,13 @@ bool WaveSigns::ShouldBeUp() {
   const GameScene* level = RunningLevel().Get();
   const Player* hero = Hero().Get();
   const MenuUI* menu = MenuUI::Instance.Get();
-  if (!level || !hero || !menu || GameSceneUnderground::Current() || level->Boss || hero->IsDead) {
+  if (!level || !hero || !menu || GameSceneUnderground::Current() || hero->IsDead) {
     in_wave_ = false;
     return false;
   }
-  // A wave is told of as it begins, and only while it runs: a lost one ends with the hero down.
+  // A wave is told of as it begins, and only while it runs: a lost one ends with the hero down. A boss comes alone.
   if (level->IsStartWave && GameC::Instance->OnBattle) {
+    if (level->Boss) return false;
     if (!std::exchange(in_wave_, true)) wave_seconds_ = 0;
     wave_seconds_ += engine::Clock::Delta();
     return wave_seconds_ < kIntoTheWave;
