@@ -30,6 +30,7 @@
 #include "screens/battle/lose_ui.h"
 #include "screens/battle/start_boss_button.h"
 #include "screens/battle/start_wave_button.h"
+#include "screens/battle/wave_signs.h"
 #include "screens/hud/get_all_money.h"
 #include "screens/travel/go_panels.h"
 #include "screens/travel/journey.h"
@@ -278,7 +279,10 @@ void Campaign::Heal(float enough) {
 void Campaign::Battle(Foe foe) {
   const int wave = WaveNumber();
   if (foe == Foe::kWave && wave <= session_.options.stand_still) {
-    if (session_.options.newcomer) FollowTheGuide();
+    if (session_.options.newcomer) {
+      FollowTheGuide();
+      TakeThePostShown();
+    }
     session_.Doing(fmt::format("stand still in wave {}", wave));
     pilot_.Wait(0.3F);
     if (session_.Push(*Menu().StartWaveButton, "FIGHT")) StandStill(wave);
@@ -349,6 +353,18 @@ void Campaign::FollowTheGuide() {
       builder_.Gather(ResoursesType::Board, std::max(need, Held(ResoursesType::Board) + 1));
     }
   }
+}
+
+// Where the signs of the next wave tell him to fight from, he goes before he presses the button.
+void Campaign::TakeThePostShown() {
+  const game::WaveSigns* signs = game::WaveSigns::Current();
+  if (!signs) return;
+  // They come up once he stands idle, and he reads them.
+  pilot_.WaitFor([signs] { return signs->AreUp(); }, 2);
+  const engine::Object* post = signs->Post();
+  if (!post || signs->IsOnPost()) return;
+  session_.Doing("go where the wave's signs say to fight from");
+  pilot_.WalkTo(post->Position(), 0.5F);
 }
 
 void Campaign::StandInTheCrowd(int wave) {

@@ -34,6 +34,7 @@ class Campaign {
   void StandInTheCrowd(int wave);
   void StandStill(int wave);
   void FollowTheGuide();
+  void TakeThePostShown();
   void WorkTheMine();
   void RideTrolley();
   void AllowSeconds(double seconds) { builder_.deadline = session_.GameSeconds() + seconds; }

@@ -87,22 +87,24 @@ TEST_F(EnemyKinds, ACarrierOfAWaveIsPointedOutUntilItOrTheHeroFalls) {
     table.EnemySpawners.front()->monsters.resize(20, WaveEnemyTemplate(WaveEnemy::kCarrier));
   });
   const auto& indicators = Menu().PointersUI->Owner().Children();
-  const auto await_carrier = [&] {
-    EXPECT_TRUE(RunUntil([&] { return Body().UpduteHp(), !indicators.empty(); }, 60));
-    Step();
-    return indicators.size() == 1 && indicators.front()->IsActive();
-  };
   StartWave();
+  // Besides those of the places where the wave comes in, which come before it.
+  const std::size_t signs = indicators.size();
+  const auto await_carrier = [&] {
+    EXPECT_TRUE(RunUntil([&] { return Body().UpduteHp(), indicators.size() > signs; }, 60));
+    Step();
+    return indicators.size() == signs + 1 && indicators.back()->IsActive();
+  };
   ASSERT_TRUE(await_carrier());
   Scenes::FindAll<EnemyBuildingDestroyer>().at(0)->SetDamag(1000, nullptr, nullptr);
   Step(2);
-  EXPECT_TRUE(indicators.empty());
+  EXPECT_EQ(indicators.size(), signs);
 
   ASSERT_TRUE(await_carrier());
   Body().SetDamag(1000000);
   Menu().loseUI->NoThanksBtn();
   Step(2);
-  EXPECT_TRUE(indicators.empty());
+  EXPECT_EQ(indicators.size(), signs);
 }
 
 TEST_F(EnemyKinds, AGuardFightsNearHisPostAndGoesBackToIt) {

@@ -259,6 +259,23 @@ TEST_F(HeroHealth, HisBarIsInSightWhileHeIsHurtOrAnEnemyCouldReachHimAndItAndThe
   EXPECT_EQ(fill, healthy);
 }
 
+TEST_F(HeroHealth, TheScreensWarningIsAtFullStrengthByAThirdOfHisHealthThoughItFallsAsFastAsInACrowd) {
+  Open();
+  Disarm();
+  RunFor(1);
+  const float calm_edge = RedAtTheEdge(support::Picture());
+  // A quarter of his health in a second, in tenths of a second, as a crowd takes it.
+  constexpr float kStep = 0.1F;
+  const int blow = std::max(1, static_cast<int>(Body().Hp * 0.25F * kStep));
+  while (Body().CurHp > Body().Hp / 3) {
+    Body().SetDamag(blow);
+    RunFor(kStep);
+  }
+  ASSERT_FALSE(Body().IsDead);
+  EXPECT_GE(Menu().DangerUI->Frame->color.a, 0.5F) << "it has faded in whole";
+  EXPECT_GT(RedAtTheEdge(support::Picture()), calm_edge + 0.25F);
+}
+
 /// The hero has fallen in the real mine.
 class DefeatInTheMine : public Arena {
  protected:

@@ -139,7 +139,7 @@ TEST_F(BattleHud, AnIndicatorNeverCoversAButton) {
   Menu().PointersUI->AddTarget(target.Require<PointerTarget>());
   const Object& indicator = *Menu().PointersUI->Owner().Children().front();
   const auto covered = [&]() -> const engine::Button* {
-    const engine::Rect mine = indicator.Require<engine::UiRect>().ScreenRect();
+    const engine::Rect mine = PointersUI::Covered(indicator.Require<engine::UiRect>());
     for (const engine::Button* button : engine::Button::AllLive()) {
       if (!IsReachable(button->Owner())) continue;
       const engine::Rect other = button->Sibling<engine::UiRect>()->ScreenRect();

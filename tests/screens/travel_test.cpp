@@ -103,18 +103,18 @@ TEST_F(TravelPanels, TheWayToTheMineHeadIsPointedOutOnceItsGateIsOpen) {
   });
   Boot();
   RunFor(1);
-  const auto indicators = [] {
+  const engine::Sprite pickaxe = Level().Elevator->Owner().Get<WayToMine>()->icon;
+  const auto indicators = [&pickaxe] {
     std::vector<const engine::Object*> shown;
     for (const auto& child : Menu().PointersUI->Owner().Children())
-      if (child->IsActive()) shown.push_back(child.get());
+      if (child->IsActive() && child->Require<PointerTargetArrow>().icon->sprite == pickaxe)
+        shown.push_back(child.get());
     return shown;
   };
   EXPECT_THAT(indicators(), testing::IsEmpty());
   Game().FireFance[8].IsBuild = true;
   Step();
   ASSERT_EQ(indicators().size(), 1);
-  const auto& way = *indicators().front()->Get<PointerTargetArrow>();
-  EXPECT_EQ(way.icon->sprite, Level().Elevator->Owner().Get<WayToMine>()->icon);
 
   Hero().Owner().SetPosition(Level().Elevator->Position() + engine::Vec3(0, 0, -8));
   Step(2);
@@ -134,9 +134,11 @@ class TheWayToTheMineHead : public TravelPanels {
     RunFor(1);
   }
 
+  /// The pickaxe's, among the others that may show.
   static const engine::Object* Pointer() {
+    const engine::Sprite pickaxe = Level().Elevator->Owner().Get<WayToMine>()->icon;
     for (const auto& child : Menu().PointersUI->Owner().Children())
-      if (child->IsActive()) return child.get();
+      if (child->IsActive() && child->Require<PointerTargetArrow>().icon->sprite == pickaxe) return child.get();
     return nullptr;
   }
 };

@@ -17,6 +17,9 @@ class PlayerHospital final : public Building {
   engine::Ref<engine::Object> Lie;
   engine::Ref<engine::Object> Stand;
 
+  /// He stands in it and it heals him: he walked in outside a fight, and has not left since.
+  bool IsHealing() const { return heal.IsRunning(); }
+
  private:
   void WhenStarted() override;
   void WhenEntered(engine::Collider& other) override;

@@ -55,7 +55,7 @@ void HealthSigns::EachLateFrame() {
   fill.color = ColorAt(health);
   // Not while he lies in the hospital and his health comes back.
   const engine::Ref<PlayerBody> body = HeroBody();
-  Warn(body && !body->IsDead && health > 0 && health < kLowShare);
+  Warn(body && !body->IsDead && health > 0 && health < kWarnShare);
   shape_->opacity = FadeStep(shape_->opacity, IsWanted(), kFadeSeconds);
 }
 

@@ -20,7 +20,10 @@ class HealthSigns final : public engine::Component {
   /// Nothing beyond this brings it up, whatever its speed.
   static constexpr float kFarthestDanger = 45;
 
-  /// The share of his health below which the screen warns, and his bar is at its reddest.
+  /// The share of his health below which the screen warns. In a crowd his health falls by a fifth in a second, so
+  /// it comes early enough to be at full strength when a third is left.
+  static constexpr float kWarnShare = 0.45F;
+  /// Below this share his bar is at its reddest.
   static constexpr float kLowShare = 0.35F;
   /// Down to this share the bar keeps its healthy colour.
   static constexpr float kWellShare = 0.7F;

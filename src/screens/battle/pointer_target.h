@@ -12,6 +12,10 @@ class IPointerTarget {
   virtual engine::Object& GetTransform() = 0;
   virtual bool IsPointerActive() = 0;
 
+  /// Whether its indicator points straight at it rather than along the way there: for what comes to him, not where
+  /// he is to go.
+  virtual bool PointsStraight() { return false; }
+
  protected:
   ~IPointerTarget() = default;
 };

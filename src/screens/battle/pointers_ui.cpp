@@ -1,6 +1,7 @@
 #include "screens/battle/pointers_ui.h"
 
 #include <limits>
+#include <numbers>
 #include <span>
 
 #include "engine/graphics/camera.h"
@@ -124,9 +125,8 @@ void PointersUI::Place(Indicator& known) {
   }
   panel.Show();  // First, since a rectangle finds its anchor only once it is on.
   engine::Object& marker = panel.Owner();
-  marker.SetPosition(
-      {OnTheEdgeToward(rectTransform->ScreenRect(), curCamera->WorldToScreen(hero), WayAhead(known, target) - hero),
-       0});
+  const Vec3 toward = known.target->PointsStraight() ? target : WayAhead(known, target);
+  marker.SetPosition({OnTheEdgeToward(rectTransform->ScreenRect(), curCamera->WorldToScreen(hero), toward - hero), 0});
   auto& rect = marker.Require<engine::UiRect>();
   rect.SetAnchoredPosition(glm::clamp(rect.AnchoredPosition(), Vec2(0), rectTransform->Size()));
   KeepOffButtons(rect);
@@ -136,16 +136,30 @@ void PointersUI::Place(Indicator& known) {
   }
 }
 
+// It turns with the way it points, and the corners of a turned rectangle are no longer its lower left and upper right;
+// their distance is still the diagonal of its square.
+engine::Rect PointersUI::Covered(const engine::UiRect& indicator) {
+  const engine::Rect drawn = indicator.ScreenRect();
+  const float half = glm::length(drawn.max - drawn.min) / (2 * std::numbers::sqrt2_v<float>);
+  return {drawn.Center() - Vec2(half), drawn.Center() + Vec2(half)};
+}
+
 void PointersUI::KeepOffButtons(engine::UiRect& rect) const {
   const engine::Object& screen = MenuUI::Instance->Canvas->Owner();
   const auto covers = [&] {
-    const engine::Rect mine = rect.ScreenRect();
-    return std::ranges::any_of(engine::Button::AllLive(), [&](const engine::Button* button) {
-      if (!IsWithin(button->Owner(), screen) || IsWithin(button->Owner(), Owner())) return false;
-      const engine::Rect other = button->Sibling<engine::UiRect>()->ScreenRect();
+    const engine::Rect mine = Covered(rect);
+    const auto over = [&mine](const engine::UiRect& what) {
+      const engine::Rect other = what.ScreenRect();
       return mine.min.x < other.max.x && other.min.x < mine.max.x && mine.min.y < other.max.y &&
              other.min.y < mine.max.y;
+    };
+    const bool on_a_button = std::ranges::any_of(engine::Button::AllLive(), [&](const engine::Button* button) {
+      if (!IsWithin(button->Owner(), screen) || IsWithin(button->Owner(), Owner())) return false;
+      return over(*button->Sibling<engine::UiRect>());
     });
+    return on_a_button || std::ranges::any_of(keepClearOf, [&over](const engine::Ref<engine::UiRect>& clear) {
+             return clear && clear->IsActive() && over(*clear);
+           });
   };
   if (!covers()) return;
   const Vec2 size = rectTransform->Size();
@@ -157,6 +171,12 @@ void PointersUI::KeepOffButtons(engine::UiRect& rect) const {
       rect.SetAnchoredPosition(glm::clamp(at + way * shift * along, Vec2(0), size));
       if (!covers()) return;
     }
+  }
+  // A side that is buttons from end to end, as the row of them at the bottom can be: it stands just inside them.
+  const Vec2 inward = on_a_side ? Vec2(at.x <= kOnTheEdge ? 1 : -1, 0) : Vec2(0, at.y <= kOnTheEdge ? 1 : -1);
+  for (float shift = kShiftStep; shift < std::max(size.x, size.y); shift += kShiftStep) {
+    rect.SetAnchoredPosition(glm::clamp(at + shift * inward, Vec2(0), size));
+    if (!covers()) return;
   }
   rect.SetAnchoredPosition(at);
 }

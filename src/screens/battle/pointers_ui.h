@@ -2,6 +2,7 @@
 
 #include <vector>
 #include "core/forms/ui_form.h"
+#include "engine/math/geometry.h"
 #include "engine/scene/template.h"
 #include "screens/battle/pointer_target.h"
 
@@ -39,12 +40,14 @@ class PointerTargetArrow : public PointerTargetBox {
 
 /// Shows, at the edge of its rectangle, the way from the hero to each target that is out of view and wanted now. The
 /// way is the one that can be walked: an indicator points along the path over the navigation mesh a little ahead of
-/// him, so that a player who drags toward it gets there round whatever stands between; without a path, straight at
-/// the target.
+/// him, so that a player who drags toward it gets there round whatever stands between; without a path, or for a target
+/// that asks for it, straight at the target.
 class PointersUI : public UIForm {
  public:
   engine::Template<PointerTargetPanel> pointerTemplate;
   game::PointerPanelMode PointerPanelMode = game::PointerPanelMode::Arrow;
+  /// Besides the buttons, what the indicators keep off while it shows.
+  std::vector<engine::Ref<engine::UiRect>> keepClearOf;
 
   void SetPlayer(engine::Object& hero, engine::Camera& cam);
 
@@ -52,6 +55,9 @@ class PointersUI : public UIForm {
   void AddTarget(IPointerTarget& bot);
   void RemoveTarget(IPointerTarget& bot);
   void Clear();
+
+  /// The square of the screen that an indicator covers, whichever way it is turned.
+  static engine::Rect Covered(const engine::UiRect& indicator);
 
  private:
   struct Indicator {
@@ -69,7 +75,8 @@ class PointersUI : public UIForm {
 
   void Place(Indicator& known);
 
-  /// Slides the indicator along the edge of the view, the nearest way, off any button that it would cover.
+  /// Slides the indicator along the edge of the view, the nearest way, off any button that it would cover, and off
+  /// what it keeps clear of; where they fill that edge, inward off them.
   void KeepOffButtons(engine::UiRect& rect) const;
 
   /// The point that the walk to the target reaches a short stroke from where the hero stands.

@@ -11,6 +11,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/ui/canvas.h"
 #include "screens/battle/pointers_ui.h"
+#include "screens/battle/wave_signs.h"
 #include "screens/tutorial/one_hand.h"
 
 namespace content::hud {
@@ -70,6 +71,25 @@ game::TutorialItem& AddMoveHint(Object& layer) {
   return Hidden<game::Tutorial_Simple>(hint);
 }
 
+/// Low on the screen, between the row of buttons at the bottom and the Weapons button above it, and it lets every tap
+/// through. The indicators keep off it.
+engine::UiRect& AddWaveSigns(Object& layer) {
+  Object& group = ui::Group(layer, "wave signs", At(anchor::kBottom, 0, 358, 0, 0));
+  auto& signs = group.Add<game::WaveSigns>();
+  signs.plate = ui::Group(group, "plate", At(0, 0, 0, 0));
+  engine::UiRect& plate =
+      *ui::Plate(*signs.plate, At(0, 0, 900, 176), Color::Hex(0x2e1220, 0.78F)).Sibling<engine::UiRect>();
+  signs.from = ui::Label(*signs.plate, "", At(0, 48, 860, 54), 44, ui::kYellow);
+  signs.advice = ui::Label(*signs.plate, "", At(0, -4, 860, 46), 37);
+  signs.reason = ui::Label(*signs.plate, "", At(0, -52, 860, 46), 37);
+  signs.plate->SetActive(false);
+  signs.entrance_icon = icons::Enemy();
+  signs.entrance_color = ui::kScarlet;
+  signs.post_icon = icons::Plus();
+  signs.post_color = ui::kGreen;
+  return plate;
+}
+
 }  // namespace
 
 void AddPointers(Object& layer, game::MenuUI& menu) {
@@ -77,8 +97,10 @@ void AddPointers(Object& layer, game::MenuUI& menu) {
                                            .anchor_max = {1, 1},
                                            .position = {0, (kPointerBottom - kPointerTop) / 2},
                                            .size = {-2 * kPointerMargin, -kPointerTop - kPointerBottom}};
+  engine::UiRect& signs = AddWaveSigns(layer);
   menu.PointersUI = Hidden<game::PointersUI>(ui::Group(layer, "pointers", clear_of_the_hud));
   menu.PointersUI->pointerTemplate = {"indicator", BuildIndicator};
+  menu.PointersUI->keepClearOf.emplace_back(signs);
 }
 
 void AddDangerWarning(Object& layer, game::MenuUI& menu) {
