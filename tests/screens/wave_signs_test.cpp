@@ -1,5 +1,6 @@
 #include "screens/battle/wave_signs.h"
 #include "base/buildings/player_hospital.h"
+#include "enemies/kinds/farm_monster.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "player/hero/player.h"
 #include "screens/battle/pointers_ui.h"
+#include "screens/battle/start_boss_button.h"
 #include "screens/battle/start_wave_button.h"
 #include "screens/tutorial/tutor_step.h"
 #include "support/game/game_fixture.h"
@@ -113,6 +115,24 @@ TEST_F(WaveSigns, OffTheTentOnceTheWaveRunsTheyOnlySayThatTheEnemiesComeForHim) 
   EXPECT_EQ(Signs().advice->text, "They come for you!");
   EXPECT_TRUE(Signs().reason->text.empty());
   EXPECT_FALSE(TentMark().IsPointerActive());
+}
+
+TEST_F(WaveSigns, AsABossFightBeginsTheyPointWhereTheBossComesInAndSaySo) {
+  Menu().StartBossButton->StartBoss();
+  RunFor(1);
+  ASSERT_TRUE(Level().Boss);
+  EXPECT_TRUE(Signs().AreUp());
+  const std::vector<WaveEntrance*> marked = Marked();
+  ASSERT_EQ(marked.size(), 1U) << "his entrance alone";
+  EXPECT_TRUE(marked.front()->IsPointerActive());
+  const engine::Vec3 boss = Level().Boss->Position();
+  for (const WaveEntrance* other : engine::Scenes::FindAll<WaveEntrance>()) {
+    EXPECT_LE(engine::Distance(marked.front()->Position(), boss), engine::Distance(other->Position(), boss));
+  }
+  EXPECT_THAT(Signs().from->text, testing::StartsWith("The boss comes from the "));
+  EXPECT_EQ(Signs().advice->text, "He comes for you!");
+  RunFor(8);
+  EXPECT_FALSE(Signs().AreUp()) << "once he is on his way";
 }
 
 }  // namespace

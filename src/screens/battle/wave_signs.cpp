@@ -1,5 +1,6 @@
 #include "screens/battle/wave_signs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/buildings/player_hospital.h"
@@ -7,6 +8,7 @@
 #include "core/game/game_c.h"
 #include "core/level/game_scene.h"
 #include "core/level/game_scene_underground.h"
+#include "enemies/kinds/farm_monster.h"
 #include "engine/platform/pointer.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
@@ -58,6 +60,17 @@ std::vector<engine::Object*> Entrances() {
   return firsts;
 }
 
+/// In a boss fight, the one entrance that he comes in by: the nearest to where he stands at its start.
+std::vector<engine::Object*> BossEntrance(const engine::Object& boss) {
+  std::vector<engine::Object*> entrances = Entrances();
+  if (entrances.empty()) return entrances;
+  const Vec3 at = engine::Flat(boss.Position());
+  engine::Object* nearest = *std::ranges::min_element(entrances, {}, [&at](const engine::Object* entrance) {
+    return engine::Distance(engine::Flat(entrance->Position()), at);
+  });
+  return {nearest};
+}
+
 /// "a", "a and b", "a, b and c".
 std::string Listed(const std::vector<std::string>& words) {
   std::string text;
@@ -97,12 +110,18 @@ bool WaveSigns::IsOnPost() const {
   return tent && tent->IsHealing();
 }
 
+std::vector<engine::Object*> WaveSigns::Comers() {
+  const GameScene* level = RunningLevel().Get();
+  if (level && level->Boss && level->IsStartWave) return BossEntrance(level->Boss->Owner());
+  return Entrances();
+}
+
 std::vector<std::string> WaveSigns::Sides() {
   const GameScene& level = *RunningLevel();
   const auto world = static_cast<std::size_t>(level.World);
   const Vec3 from_here = world < level.StartPoints.size() ? level.StartPoints[world]->Position() : Hero()->Position();
   std::array<bool, kSides.size()> seen{};
-  for (const engine::Object* entrance : Entrances()) {
+  for (const engine::Object* entrance : Comers()) {
     // North is up the screen, along −x; east is to its right, along +z.
     const Vec3 way = entrance->Position() - from_here;
     const float north = -way.x;
@@ -119,10 +138,12 @@ std::vector<std::string> WaveSigns::Sides() {
 
 void WaveSigns::EachFrame() {
   const bool was_up = up_;
+  const bool was_in_wave = in_wave_;
   up_ = ShouldBeUp();
   plate->SetActive(up_);
   if (!up_) return;
-  if (!was_up) MarkEntrances();
+  // As a fight begins, a boss's comes in by one of them alone.
+  if (!was_up || in_wave_ != was_in_wave) MarkEntrances();
   Say();
 }
 
@@ -134,9 +155,8 @@ bool WaveSigns::ShouldBeUp() {
     in_wave_ = false;
     return false;
   }
-  // A wave is told of as it begins, and only while it runs: a lost one ends with the hero down. A boss comes alone.
+  // A wave or a boss is told of as the fight begins, and only while it runs: a lost one ends with the hero down.
   if (level->IsStartWave && GameC::Instance->OnBattle) {
-    if (level->Boss) return false;
     if (!std::exchange(in_wave_, true)) wave_seconds_ = 0;
     wave_seconds_ += engine::Clock::Delta();
     return wave_seconds_ < kIntoTheWave;
@@ -155,7 +175,7 @@ bool WaveSigns::ShouldBeUp() {
 // Gates add spawn points as they open, so the groups are found again each time the signs go up.
 void WaveSigns::MarkEntrances() {
   for (WaveEntrance* mark : engine::Scenes::FindAll<WaveEntrance>()) mark->used = false;
-  for (engine::Object* entrance : Entrances()) {
+  for (engine::Object* entrance : Comers()) {
     auto* mark = entrance->Get<WaveEntrance>();
     if (!mark) {
       mark = &entrance->Add<WaveEntrance>();
@@ -175,6 +195,12 @@ void WaveSigns::MarkEntrances() {
 
 void WaveSigns::Say() {
   const std::string sides = Listed(Sides());
+  if (in_wave_ && RunningLevel()->Boss) {
+    from->text = "The boss comes from the " + sides;
+    advice->text = "He comes for you!";
+    reason->text.clear();
+    return;
+  }
   from->text = in_wave_ ? "The wave comes from the " + sides : "Next wave from the " + sides;
   const bool healing = IsOnPost();
   if (!FirstAid() || (in_wave_ && !healing)) {

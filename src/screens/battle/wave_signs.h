@@ -30,10 +30,11 @@ class WavePost final : public PointerTarget {
 /// Tells the player, while the next wave may be started and he stands idle, and for its first seconds, where its
 /// enemies come from and where to meet them: an indicator at the edge of the view points at each place where they come
 /// in, and a line says from which sides they come, that they come for him, and that the first-aid tent heals him
-/// while he fights from it, which it does only when he stood on it before the fight began.
+/// while he fights from it, which it does only when he stood on it before the fight began. For the first seconds of a
+/// boss fight it points at where the boss comes in, and says so.
 ///
-/// It stays out of the way of what matters more: it is down while he walks or works, over a pop-up, in the mine, in a
-/// boss fight, and while he is down or the loss notice or the hint to drag speaks.
+/// It stays out of the way of what matters more: it is down while he walks or works, over a pop-up, in the mine, and
+/// while he is down or the loss notice or the hint to drag speaks.
 class WaveSigns final : public engine::Component {
  public:
   engine::Ref<engine::Object> plate;
@@ -57,9 +58,12 @@ class WaveSigns final : public engine::Component {
   engine::Object* Post() const;
   bool IsOnPost() const;
 
-  /// The sides of his base, as the screen shows them, from which the enemies of the next wave come. The base is
-  /// where a day begins in this world.
+  /// The sides of his base, as the screen shows them, from which the enemies of the next wave come, or the boss
+  /// whose fight has begun. The base is where a day begins in this world.
   static std::vector<std::string> Sides();
+
+  /// The places where they come in: every entrance of the wave's spawn points, or the boss's alone.
+  static std::vector<engine::Object*> Comers();
 
  private:
   void WhenCreated() override;
