@@ -129,7 +129,7 @@ void PointersUI::Place(Indicator& known) {
   marker.SetPosition({OnTheEdgeToward(rectTransform->ScreenRect(), curCamera->WorldToScreen(hero), toward - hero), 0});
   auto& rect = marker.Require<engine::UiRect>();
   rect.SetAnchoredPosition(glm::clamp(rect.AnchoredPosition(), Vec2(0), rectTransform->Size()));
-  KeepOffButtons(rect);
+  KeepOffButtons(rect, known.kept);
   if (PointerPanelMode == PointerPanelMode::Arrow) {
     const Vec2 away = Vec2(marker.Position()) - Vec2(curCamera->WorldToScreen(hero));
     marker.SetRotation(engine::AngleAxis(engine::Degrees(std::atan2(away.y, away.x)), engine::kForward));
@@ -144,22 +144,39 @@ engine::Rect PointersUI::Covered(const engine::UiRect& indicator) {
   return {drawn.Center() - Vec2(half), drawn.Center() + Vec2(half)};
 }
 
-void PointersUI::KeepOffButtons(engine::UiRect& rect) const {
+namespace {
+
+bool Same(const engine::Rect& one, const engine::Rect& other) { return one.min == other.min && one.max == other.max; }
+
+}  // namespace
+
+void PointersUI::KeepOffButtons(engine::UiRect& rect, Indicator::Kept& kept) const {
   const engine::Object& screen = MenuUI::Instance->Canvas->Owner();
+  std::vector<engine::Rect> keep_off;
+  for (const engine::Button* button : engine::Button::AllLive()) {
+    if (IsWithin(button->Owner(), screen) && !IsWithin(button->Owner(), Owner()))
+      keep_off.push_back(button->Sibling<engine::UiRect>()->ScreenRect());
+  }
+  for (const engine::Ref<engine::UiRect>& clear : keepClearOf) {
+    if (clear && clear->IsActive()) keep_off.push_back(clear->ScreenRect());
+  }
+  // Standing still among what stands still, as it mostly does from one frame to the next, it needs no new search.
+  const engine::Rect wanted = Covered(rect);
+  if (Same(wanted, kept.wanted) && std::ranges::equal(keep_off, kept.keep_off, Same)) {
+    rect.SetAnchoredPosition(kept.placed);
+    return;
+  }
+  SlideOff(rect, keep_off);
+  kept = {wanted, std::move(keep_off), rect.AnchoredPosition()};
+}
+
+void PointersUI::SlideOff(engine::UiRect& rect, const std::vector<engine::Rect>& keep_off) const {
   const auto covers = [&] {
     const engine::Rect mine = Covered(rect);
-    const auto over = [&mine](const engine::UiRect& what) {
-      const engine::Rect other = what.ScreenRect();
+    return std::ranges::any_of(keep_off, [&mine](const engine::Rect& other) {
       return mine.min.x < other.max.x && other.min.x < mine.max.x && mine.min.y < other.max.y &&
              other.min.y < mine.max.y;
-    };
-    const bool on_a_button = std::ranges::any_of(engine::Button::AllLive(), [&](const engine::Button* button) {
-      if (!IsWithin(button->Owner(), screen) || IsWithin(button->Owner(), Owner())) return false;
-      return over(*button->Sibling<engine::UiRect>());
     });
-    return on_a_button || std::ranges::any_of(keepClearOf, [&over](const engine::Ref<engine::UiRect>& clear) {
-             return clear && clear->IsActive() && over(*clear);
-           });
   };
   if (!covers()) return;
   const Vec2 size = rectTransform->Size();

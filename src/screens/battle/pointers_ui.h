@@ -67,6 +67,12 @@ class PointersUI : public UIForm {
     std::vector<engine::Vec3> way;  // The path from where the hero stood when it was found.
     engine::Vec3 way_to;            // Where the target stood then.
     double found_at = -1;           // Real time.
+    /// Where it last stood off what it keeps off: the same square among the same rectangles lands there again.
+    struct Kept {
+      engine::Rect wanted{};
+      std::vector<engine::Rect> keep_off;
+      engine::Vec2 placed{0};
+    } kept;
   };
 
   engine::HookOrder Order() const override { return {.late = 20}; }  // After the camera has moved.
@@ -77,7 +83,8 @@ class PointersUI : public UIForm {
 
   /// Slides the indicator along the edge of the view, the nearest way, off any button that it would cover, and off
   /// what it keeps clear of; where they fill that edge, inward off them.
-  void KeepOffButtons(engine::UiRect& rect) const;
+  void KeepOffButtons(engine::UiRect& rect, Indicator::Kept& kept) const;
+  void SlideOff(engine::UiRect& rect, const std::vector<engine::Rect>& keep_off) const;
 
   /// The point that the walk to the target reaches a short stroke from where the hero stands.
   engine::Vec3 WayAhead(Indicator& known, engine::Vec3 target);
