@@ -189,6 +189,28 @@ TEST_F(HeroInPlay, SlidesRoundTheCornersThatHeClipsAndThroughHisSquad) {
   }
 }
 
+// Pushed aslant into a prop that stands against a wall, he slides along it into the corner that they make; there the
+// slide holds him, so he goes the other way along the prop and on round its far end.
+TEST_F(HeroInPlay, SlidesOutOfACornerThatHeIsPushedIntoAslant) {
+  Open([](Object& root, GameScene&) {
+    for (const float side : {1.0F, -1.0F}) {
+      AddSolid(root.AddChild("tower", {-10, 0, side * 40}), {4, 6, 4});
+      AddSolid(root.AddChild("edge", {-10, 0, side * 42.6F}), {20, 4, 1.2F});
+    }
+  });
+  for (const float side : {1.0F, -1.0F}) {
+    for (const float lean : {20.0F, 30.0F}) {
+      SCOPED_TRACE(testing::Message() << lean * side << " degrees toward the wall");
+      PutHero({-6, 0, side * 39});
+      Step(2);
+      PushStick({-std::cos(Radians(lean)), 0, side * std::sin(Radians(lean))});
+      EXPECT_TRUE(RunUntil([] { return Hero().Position().x < -13; }, 3)) << "held at " << Hero().Position().z;
+      ReleaseStick();
+      Step(2);
+    }
+  }
+}
+
 // Once turned round an edge that he clips, he keeps on round it while the stick stays where it is: he does not stop
 // at each step to find the way again. A swing of the stick lets him choose afresh.
 TEST_F(HeroInPlay, GoesOnRoundAnEdgeWithoutStoppingWhileThePushStaysTheSame) {

@@ -14,6 +14,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
@@ -56,6 +57,29 @@ constexpr float kSameDrag = 0.985F;
 bool IsSolidAhead(engine::Vec3 from, engine::Vec3 ahead, float length) {
   const auto hits = engine::Physics::CastRayThrough({from, ahead}, length, layers::kDefault);
   return std::ranges::any_of(hits, [](const engine::RayHit& hit) { return !hit.collider->IsTrigger(); });
+}
+
+/// How far along a face, out of a corner, he looks for its end; and how far aslant of head-on a push must be for the
+/// corner that it holds him in to show which way along the face leads out.
+constexpr float kOutOfCorner = 6;
+constexpr float kCornerStride = 0.25F;
+constexpr float kAslant = 0.2F;  // The sine, some 12 degrees.
+
+/// The way out, on the ground, of the nearest solid face ahead; none if nothing solid is ahead.
+std::optional<engine::Vec3> FaceAhead(engine::Vec3 from, engine::Vec3 ahead, float length) {
+  std::optional<engine::RayHit> nearest;
+  for (const engine::RayHit& hit : engine::Physics::CastRayThrough({from, ahead}, length, layers::kDefault)) {
+    if (!hit.collider->IsTrigger() && (!nearest || hit.distance < nearest->distance)) nearest = hit;
+  }
+  if (!nearest) return std::nullopt;
+  const engine::Shape shape = nearest->collider->WorldShape();
+  const engine::Vec3 at{from.x, shape.center.y, from.z};
+  constexpr float kNudge = 0.05F;
+  const engine::Vec3 out{shape.DistanceTo(at + kNudge * engine::kRight) - shape.DistanceTo(at - kNudge * engine::kRight),
+                         0,
+                         shape.DistanceTo(at + kNudge * engine::kForward) - shape.DistanceTo(at - kNudge * engine::kForward)};
+  if (engine::Length(out) == 0) return std::nullopt;
+  return engine::Normalized(out);
 }
 
 }  // namespace
@@ -221,6 +245,7 @@ engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
   }
   if (turn_ != 0 && (held || glm::dot(ahead, turned_for_) < kSameDrag)) turn_ = 0;
   if (turn_ == 0 && held) {
+    along_ = engine::kZero;
     for (const float turn : {1.0F, -1.0F}) {
       if (!IsSolidAhead(Position() + turn * stature::kHalfWidth * side, ahead, kOpenWay)) {
         turn_ = turn;
@@ -228,8 +253,30 @@ engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
         break;
       }
     }
+    if (turn_ == 0) OutOfCorner(ahead);
   }
-  return turn_ == 0 ? way : engine::Normalized(ahead + turn_ * side) * engine::Length(way);
+  if (turn_ == 0) return way;
+  return (along_ != engine::kZero ? along_ : engine::Normalized(ahead + turn_ * side)) * engine::Length(way);
+}
+
+// Pushed aslant into a face, he slides along it; where that slide runs into a corner and holds him, he goes the
+// other way along the face, as far as its end, and on round it. A corner that is shut that way too holds him.
+void Player::OutOfCorner(engine::Vec3 ahead) {
+  const std::optional<engine::Vec3> face = FaceAhead(Position(), ahead, kHeldWithin);
+  if (!face) return;
+  const engine::Vec3 slide = ahead - *face * glm::dot(ahead, *face);
+  // Held where the slide is open, he has only just met the face.
+  if (engine::Length(slide) < kAslant || !IsSolidAhead(Position(), engine::Normalized(slide), kHeldWithin)) return;
+  const engine::Vec3 out = -engine::Normalized(slide);
+  for (float reach = stature::kHalfWidth; reach <= kOutOfCorner; reach += kCornerStride) {
+    if (IsSolidAhead(Position(), out, reach + stature::kHalfWidth)) return;
+    if (!IsSolidAhead(Position() + reach * out, ahead, kOpenWay)) {
+      turn_ = glm::dot(out, glm::cross(engine::kUp, ahead)) > 0 ? 1.0F : -1.0F;
+      turned_for_ = ahead;
+      along_ = out;
+      return;
+    }
+  }
 }
 
 void Player::ShowGait() {

@@ -107,6 +107,7 @@ class Player : public PlayerBase {
   bool MayMove() const;
   void Move();
   engine::Vec3 AroundCorner(engine::Vec3 way, bool held);
+  void OutOfCorner(engine::Vec3 ahead);
   bool WasHeld(float share) const;
   void ShowGait();
   void SetPartyShown(bool shown);
@@ -123,6 +124,7 @@ class Player : public PlayerBase {
   engine::Vec3 step_start_ = engine::kZero;
   float turn_ = 0;
   engine::Vec3 turned_for_ = engine::kZero;
+  engine::Vec3 along_ = engine::kZero;  // Along the face that holds him, out of a corner.
   int held_fast_steps_ = 0;
 };
 
