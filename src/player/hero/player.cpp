@@ -13,6 +13,7 @@
 #include "enemies/kinds/farm_monster.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/clock.h"
@@ -64,9 +65,15 @@ bool IsSolidAhead(engine::Vec3 from, engine::Vec3 ahead, float length) {
 constexpr float kOutOfCorner = 6;
 constexpr float kCornerStride = 0.25F;
 constexpr float kAslant = 0.2F;  // The sine, some 12 degrees.
+constexpr float kBodyMiddle = 1.2F;  // Of his body, above where he is moved from.
 
-/// The way out, on the ground, of the nearest solid face ahead; none if nothing solid is ahead.
-std::optional<engine::Vec3> FaceAhead(engine::Vec3 from, engine::Vec3 ahead, float length) {
+/// The nearest solid face ahead, and the way out of it on the ground.
+struct Face {
+  const engine::Collider* solid;
+  engine::Vec3 out;
+};
+
+std::optional<Face> FaceAhead(engine::Vec3 from, engine::Vec3 ahead, float length) {
   std::optional<engine::RayHit> nearest;
   for (const engine::RayHit& hit : engine::Physics::CastRayThrough({from, ahead}, length, layers::kDefault)) {
     if (!hit.collider->IsTrigger() && (!nearest || hit.distance < nearest->distance)) nearest = hit;
@@ -74,12 +81,11 @@ std::optional<engine::Vec3> FaceAhead(engine::Vec3 from, engine::Vec3 ahead, flo
   if (!nearest) return std::nullopt;
   const engine::Shape shape = nearest->collider->WorldShape();
   const engine::Vec3 at{from.x, shape.center.y, from.z};
+  const auto slope = [&](engine::Vec3 nudge) { return shape.DistanceTo(at + nudge) - shape.DistanceTo(at - nudge); };
   constexpr float kNudge = 0.05F;
-  const engine::Vec3 out{shape.DistanceTo(at + kNudge * engine::kRight) - shape.DistanceTo(at - kNudge * engine::kRight),
-                         0,
-                         shape.DistanceTo(at + kNudge * engine::kForward) - shape.DistanceTo(at - kNudge * engine::kForward)};
+  const engine::Vec3 out{slope(kNudge * engine::kRight), 0, slope(kNudge * engine::kForward)};
   if (engine::Length(out) == 0) return std::nullopt;
-  return engine::Normalized(out);
+  return Face{nearest->collider, engine::Normalized(out)};
 }
 
 }  // namespace
@@ -262,11 +268,18 @@ engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
 // Pushed aslant into a face, he slides along it; where that slide runs into a corner and holds him, he goes the
 // other way along the face, as far as its end, and on round it. A corner that is shut that way too holds him.
 void Player::OutOfCorner(engine::Vec3 ahead) {
-  const std::optional<engine::Vec3> face = FaceAhead(Position(), ahead, kHeldWithin);
+  const std::optional<Face> face = FaceAhead(Position(), ahead, kHeldWithin);
   if (!face) return;
-  const engine::Vec3 slide = ahead - *face * glm::dot(ahead, *face);
+  const engine::Vec3 slide = ahead - face->out * glm::dot(ahead, face->out);
+  if (engine::Length(slide) < kAslant) return;
   // Held where the slide is open, he has only just met the face.
-  if (engine::Length(slide) < kAslant || !IsSolidAhead(Position(), engine::Normalized(slide), kHeldWithin)) return;
+  const engine::Vec3 middle = Position() + kBodyMiddle * engine::kUp;
+  const bool cornered =
+      engine::Physics::AnyInSphere(middle + engine::Normalized(slide) * kCornerStride, stature::kHalfWidth,
+                                   layers::kDefault, [&](const engine::Collider& other) {
+                                     return !other.IsTrigger() && &other != face->solid;
+                                   });
+  if (!cornered) return;
   const engine::Vec3 out = -engine::Normalized(slide);
   for (float reach = stature::kHalfWidth; reach <= kOutOfCorner; reach += kCornerStride) {
     if (IsSolidAhead(Position(), out, reach + stature::kHalfWidth)) return;
