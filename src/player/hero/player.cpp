@@ -67,26 +67,22 @@ constexpr float kCornerStride = 0.25F;
 constexpr float kAslant = 0.2F;  // The sine, some 12 degrees.
 constexpr float kBodyMiddle = 1.2F;  // Of his body, above where he is moved from.
 
-/// The nearest solid face ahead, and the way out of it on the ground.
+/// A solid that holds him, and the way out of it on the ground from where he stands.
 struct Face {
   const engine::Collider* solid;
   engine::Vec3 out;
 };
 
-std::optional<Face> FaceAhead(engine::Vec3 from, engine::Vec3 ahead, float length) {
-  std::optional<engine::RayHit> nearest;
-  for (const engine::RayHit& hit : engine::Physics::CastRayThrough({from, ahead}, length, layers::kDefault)) {
-    if (!hit.collider->IsTrigger() && (!nearest || hit.distance < nearest->distance)) nearest = hit;
-  }
-  if (!nearest) return std::nullopt;
-  const engine::Shape shape = nearest->collider->WorldShape();
+std::optional<Face> FaceOf(const engine::Collider& solid, engine::Vec3 from) {
+  const engine::Shape shape = solid.WorldShape();
   const engine::Vec3 at{from.x, shape.center.y, from.z};
   const auto slope = [&](engine::Vec3 nudge) { return shape.DistanceTo(at + nudge) - shape.DistanceTo(at - nudge); };
   constexpr float kNudge = 0.05F;
   const engine::Vec3 out{slope(kNudge * engine::kRight), 0, slope(kNudge * engine::kForward)};
   if (engine::Length(out) == 0) return std::nullopt;
-  return Face{nearest->collider, engine::Normalized(out)};
+  return Face{&solid, engine::Normalized(out)};
 }
+
 
 }  // namespace
 
@@ -217,6 +213,7 @@ void Player::Move() {
     ShowState(Animator, kStanding);
     CurState = PlayerStateAction::Idle;
     turn_ = 0;
+    left_corner_for_ = engine::kZero;
     held_fast_steps_ = 0;
     return;
   }
@@ -244,8 +241,12 @@ engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
   const engine::Vec3 ahead = engine::Normalized(engine::Flat(way));
   const engine::Vec3 side = glm::cross(engine::kUp, ahead);
   // Going round, he goes on until the side of him that the edge held is clear of it, not only his middle.
-  const bool rounding = turn_ != 0 && IsSolidAhead(Position() - turn_ * stature::kHalfWidth * side, ahead, kHeldWithin);
-  if (!rounding && !IsSolidAhead(Position(), ahead, kHeldWithin)) {
+  // Out of a corner, he goes on as far as the place where his whole body was found clear of it.
+  const bool rounding =
+      turn_ != 0 && (along_ != engine::kZero
+                         ? glm::dot(clear_at_ - Position(), along_) > 0
+                         : IsSolidAhead(Position() - turn_ * stature::kHalfWidth * side, ahead, kHeldWithin));
+  if (!rounding && !held && !IsSolidAhead(Position(), ahead, kHeldWithin)) {
     turn_ = 0;
     return way;
   }
@@ -259,35 +260,45 @@ engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
         break;
       }
     }
-    if (turn_ == 0) OutOfCorner(ahead);
+    // Once for each push: one that leads him back into the same corner finds it shut.
+    if (turn_ == 0 && glm::dot(ahead, left_corner_for_) < kSameDrag) OutOfCorner(ahead);
   }
   if (turn_ == 0) return way;
   return (along_ != engine::kZero ? along_ : engine::Normalized(ahead + turn_ * side)) * engine::Length(way);
 }
 
-// Pushed aslant into a face, he slides along it; where that slide runs into a corner and holds him, he goes the
-// other way along the face, as far as its end, and on round it. A corner that is shut that way too holds him.
+// Pushed aslant into a face, he slides along it; where that slide runs into a corner and holds him, he goes back
+// along one of the two faces that make the corner, the one whose end is nearer, and on round that end. So too in a
+// gap narrower than he is. A corner that is shut both ways holds him.
 void Player::OutOfCorner(engine::Vec3 ahead) {
-  const std::optional<Face> face = FaceAhead(Position(), ahead, kHeldWithin);
-  if (!face) return;
-  const engine::Vec3 slide = ahead - face->out * glm::dot(ahead, face->out);
-  if (engine::Length(slide) < kAslant) return;
-  // Held where the slide is open, he has only just met the face.
-  const engine::Vec3 middle = Position() + kBodyMiddle * engine::kUp;
-  const bool cornered =
-      engine::Physics::AnyInSphere(middle + engine::Normalized(slide) * kCornerStride, stature::kHalfWidth,
-                                   layers::kDefault, [&](const engine::Collider& other) {
-                                     return !other.IsTrigger() && &other != face->solid;
-                                   });
-  if (!cornered) return;
-  const engine::Vec3 out = -engine::Normalized(slide);
-  for (float reach = stature::kHalfWidth; reach <= kOutOfCorner; reach += kCornerStride) {
-    if (IsSolidAhead(Position(), out, reach + stature::kHalfWidth)) return;
-    if (!IsSolidAhead(Position() + reach * out, ahead, kOpenWay)) {
-      turn_ = glm::dot(out, glm::cross(engine::kUp, ahead)) > 0 ? 1.0F : -1.0F;
-      turned_for_ = ahead;
-      along_ = out;
-      return;
+  std::vector<Face> faces;
+  for (const engine::Collider* solid : engine::Physics::OverlapSphere(Position() + kBodyMiddle * engine::kUp,
+                                                                      stature::kHalfWidth + kCornerStride,
+                                                                      layers::kDefault)) {
+    if (solid->IsTrigger()) continue;
+    if (const auto face = FaceOf(*solid, Position()); face && glm::dot(ahead, face->out) < 0) faces.push_back(*face);
+  }
+  if (faces.size() < 2) return;
+  std::optional<float> nearest;
+  for (const Face& face : faces) {
+    const engine::Vec3 back = glm::dot(ahead, face.out) * face.out - ahead;
+    if (engine::Length(back) < kAslant) continue;
+    const engine::Vec3 out = engine::Normalized(back);
+    for (float reach = stature::kHalfWidth; reach <= kOutOfCorner && (!nearest || reach < *nearest);
+         reach += kCornerStride) {
+      if (IsSolidAhead(Position(), out, reach + stature::kHalfWidth)) break;
+      const engine::Vec3 there = Position() + reach * out;
+      const engine::Vec3 beside = stature::kHalfWidth * glm::cross(engine::kUp, ahead);
+      if (!IsSolidAhead(there, ahead, kOpenWay) && !IsSolidAhead(there + beside, ahead, kOpenWay) &&
+          !IsSolidAhead(there - beside, ahead, kOpenWay)) {
+        nearest = reach;
+        turn_ = glm::dot(out, glm::cross(engine::kUp, ahead)) > 0 ? 1.0F : -1.0F;
+        turned_for_ = ahead;
+        along_ = out;
+        clear_at_ = there;
+        left_corner_for_ = ahead;
+        break;
+      }
     }
   }
 }
