@@ -64,7 +64,7 @@ bool IsSolidAhead(engine::Vec3 from, engine::Vec3 ahead, float length) {
 /// corner that it holds him in to show which way along the face leads out.
 constexpr float kOutOfCorner = 6;
 constexpr float kCornerStride = 0.25F;
-constexpr float kAslant = 0.2F;  // The sine, some 12 degrees.
+constexpr float kAslant = 0.2F;      // The sine, some 12 degrees.
 constexpr float kBodyMiddle = 1.2F;  // Of his body, above where he is moved from.
 
 /// A solid that holds him, and the way out of it on the ground from where he stands.
@@ -83,6 +83,16 @@ std::optional<Face> FaceOf(const engine::Collider& solid, engine::Vec3 from) {
   return Face{&solid, engine::Normalized(out)};
 }
 
+/// The faces that his body touches and that the push leads into.
+std::vector<Face> FacesHolding(engine::Vec3 from, engine::Vec3 ahead) {
+  std::vector<Face> faces;
+  for (const engine::Collider* solid : engine::Physics::OverlapSphere(
+           from + kBodyMiddle * engine::kUp, stature::kHalfWidth + kCornerStride, layers::kDefault)) {
+    if (solid->IsTrigger()) continue;
+    if (const auto face = FaceOf(*solid, from); face && glm::dot(ahead, face->out) < 0) faces.push_back(*face);
+  }
+  return faces;
+}
 
 }  // namespace
 
@@ -243,10 +253,12 @@ engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
   // Going round, he goes on until the side of him that the edge held is clear of it, not only his middle.
   // Out of a corner, he goes on as far as the place where his whole body was found clear of it.
   const bool rounding =
-      turn_ != 0 && (along_ != engine::kZero
-                         ? glm::dot(clear_at_ - Position(), along_) > 0
-                         : IsSolidAhead(Position() - turn_ * stature::kHalfWidth * side, ahead, kHeldWithin));
-  if (!rounding && !held && !IsSolidAhead(Position(), ahead, kHeldWithin)) {
+      turn_ != 0 &&
+      (along_ != engine::kZero ? glm::dot(clear_at_ - Position(), along_) > 0
+                               : IsSolidAhead(Position() - turn_ * stature::kHalfWidth * side, ahead, kHeldWithin));
+  // In a gap narrower than he is, nothing may lie straight ahead of his middle.
+  const bool squeezed = held && FacesHolding(Position(), ahead).size() >= 2;
+  if (!rounding && !squeezed && !IsSolidAhead(Position(), ahead, kHeldWithin)) {
     turn_ = 0;
     return way;
   }
@@ -271,13 +283,7 @@ engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
 // along one of the two faces that make the corner, the one whose end is nearer, and on round that end. So too in a
 // gap narrower than he is. A corner that is shut both ways holds him.
 void Player::OutOfCorner(engine::Vec3 ahead) {
-  std::vector<Face> faces;
-  for (const engine::Collider* solid : engine::Physics::OverlapSphere(Position() + kBodyMiddle * engine::kUp,
-                                                                      stature::kHalfWidth + kCornerStride,
-                                                                      layers::kDefault)) {
-    if (solid->IsTrigger()) continue;
-    if (const auto face = FaceOf(*solid, Position()); face && glm::dot(ahead, face->out) < 0) faces.push_back(*face);
-  }
+  const std::vector<Face> faces = FacesHolding(Position(), ahead);
   if (faces.size() < 2) return;
   std::optional<float> nearest;
   for (const Face& face : faces) {

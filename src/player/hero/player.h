@@ -124,7 +124,8 @@ class Player : public PlayerBase {
   engine::Vec3 step_start_ = engine::kZero;
   float turn_ = 0;
   engine::Vec3 turned_for_ = engine::kZero;
-  engine::Vec3 along_ = engine::kZero;  // Along the face that holds him, out of a corner, as far as the next.
+  // Out of a corner: the way along the face that held him, and where his whole body is clear of the corner.
+  engine::Vec3 along_ = engine::kZero;
   engine::Vec3 clear_at_ = engine::kZero;
   engine::Vec3 left_corner_for_ = engine::kZero;  // The push that he last went out of a corner for.
   int held_fast_steps_ = 0;
