@@ -189,6 +189,41 @@ TEST_F(HeroInPlay, SlidesRoundTheCornersThatHeClipsAndThroughHisSquad) {
   }
 }
 
+// Pushed aslant into a prop that stands against a wall, he slides along it into the corner that they make; there the
+// slide holds him, so he goes back along one of them and on round its far end. So too where a crate set aslant by a
+// stand leaves a gap narrower than he is.
+TEST_F(HeroInPlay, SlidesOutOfACornerThatHeIsPushedIntoAslant) {
+  Open([](Object& root, GameScene&) {
+    for (const float side : {1.0F, -1.0F}) {
+      AddSolid(root.AddChild("tower", {-10, 0, side * 40}), {4, 6, 4});
+      AddSolid(root.AddChild("edge", {-10, 0, side * 42.6F}), {20, 4, 1.2F});
+    }
+    AddSolid(root.AddChild("stand", {-10, 0, 0}), {6, 4, 6});
+    Object& crate = root.AddChild("crate", {-11.9F, 0, 4.35F});
+    crate.SetLocalRotation(engine::AngleAxis(30, kUp));
+    AddSolid(crate, {3.6F, 2, 2.06F});
+  });
+  struct Start {
+    Vec3 at;
+    float lean;  // From -x, toward +z.
+  };
+  const Start starts[] = {{{-6, 0, 39}, 20}, {{-6, 0, 39}, 30}, {{-6, 0, -39}, -20}, {{-6, 0, -39}, -30}};
+  for (const Start& start : starts) {
+    SCOPED_TRACE(testing::Message() << start.lean << " degrees at " << start.at.z);
+    PutHero(start.at);
+    Step(2);
+    PushStick({-std::cos(Radians(start.lean)), 0, std::sin(Radians(start.lean))});
+    EXPECT_TRUE(RunUntil([] { return Hero().Position().x < -13; }, 3)) << "held at " << Hero().Position().z;
+    ReleaseStick();
+    Step(2);
+  }
+  PutHero({-8, 0, 4});
+  Step(2);
+  PushStick({std::cos(Radians(215.0F)), 0, std::sin(Radians(215.0F))});
+  EXPECT_TRUE(RunUntil([] { return Hero().Position().x < -13.5F || Hero().Position().x > -6.5F; }, 3))
+      << "held by the stand at " << Hero().Position().x << ", " << Hero().Position().z;
+}
+
 // Once turned round an edge that he clips, he keeps on round it while the stick stays where it is: he does not stop
 // at each step to find the way again. A swing of the stick lets him choose afresh.
 TEST_F(HeroInPlay, GoesOnRoundAnEdgeWithoutStoppingWhileThePushStaysTheSame) {

@@ -13,7 +13,9 @@
 #include "enemies/kinds/farm_monster.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
@@ -56,6 +58,40 @@ constexpr float kSameDrag = 0.985F;
 bool IsSolidAhead(engine::Vec3 from, engine::Vec3 ahead, float length) {
   const auto hits = engine::Physics::CastRayThrough({from, ahead}, length, layers::kDefault);
   return std::ranges::any_of(hits, [](const engine::RayHit& hit) { return !hit.collider->IsTrigger(); });
+}
+
+/// How far along a face, out of a corner, he looks for its end; and how far aslant of head-on a push must be for the
+/// corner that it holds him in to show which way along the face leads out.
+constexpr float kOutOfCorner = 6;
+constexpr float kCornerStride = 0.25F;
+constexpr float kAslant = 0.2F;      // The sine, some 12 degrees.
+constexpr float kBodyMiddle = 1.2F;  // Of his body, above where he is moved from.
+
+/// A solid that holds him, and the way out of it on the ground from where he stands.
+struct Face {
+  const engine::Collider* solid;
+  engine::Vec3 out;
+};
+
+std::optional<Face> FaceOf(const engine::Collider& solid, engine::Vec3 from) {
+  const engine::Shape shape = solid.WorldShape();
+  const engine::Vec3 at{from.x, shape.center.y, from.z};
+  const auto slope = [&](engine::Vec3 nudge) { return shape.DistanceTo(at + nudge) - shape.DistanceTo(at - nudge); };
+  constexpr float kNudge = 0.05F;
+  const engine::Vec3 out{slope(kNudge * engine::kRight), 0, slope(kNudge * engine::kForward)};
+  if (engine::Length(out) == 0) return std::nullopt;
+  return Face{&solid, engine::Normalized(out)};
+}
+
+/// The faces that his body touches and that the push leads into.
+std::vector<Face> FacesHolding(engine::Vec3 from, engine::Vec3 ahead) {
+  std::vector<Face> faces;
+  for (const engine::Collider* solid : engine::Physics::OverlapSphere(
+           from + kBodyMiddle * engine::kUp, stature::kHalfWidth + kCornerStride, layers::kDefault)) {
+    if (solid->IsTrigger()) continue;
+    if (const auto face = FaceOf(*solid, from); face && glm::dot(ahead, face->out) < 0) faces.push_back(*face);
+  }
+  return faces;
 }
 
 }  // namespace
@@ -187,6 +223,7 @@ void Player::Move() {
     ShowState(Animator, kStanding);
     CurState = PlayerStateAction::Idle;
     turn_ = 0;
+    left_corner_for_ = engine::kZero;
     held_fast_steps_ = 0;
     return;
   }
@@ -214,13 +251,20 @@ engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
   const engine::Vec3 ahead = engine::Normalized(engine::Flat(way));
   const engine::Vec3 side = glm::cross(engine::kUp, ahead);
   // Going round, he goes on until the side of him that the edge held is clear of it, not only his middle.
-  const bool rounding = turn_ != 0 && IsSolidAhead(Position() - turn_ * stature::kHalfWidth * side, ahead, kHeldWithin);
-  if (!rounding && !IsSolidAhead(Position(), ahead, kHeldWithin)) {
+  // Out of a corner, he goes on as far as the place where his whole body was found clear of it.
+  const bool rounding =
+      turn_ != 0 &&
+      (along_ != engine::kZero ? glm::dot(clear_at_ - Position(), along_) > 0
+                               : IsSolidAhead(Position() - turn_ * stature::kHalfWidth * side, ahead, kHeldWithin));
+  // In a gap narrower than he is, nothing may lie straight ahead of his middle.
+  const bool squeezed = held && FacesHolding(Position(), ahead).size() >= 2;
+  if (!rounding && !squeezed && !IsSolidAhead(Position(), ahead, kHeldWithin)) {
     turn_ = 0;
     return way;
   }
   if (turn_ != 0 && (held || glm::dot(ahead, turned_for_) < kSameDrag)) turn_ = 0;
   if (turn_ == 0 && held) {
+    along_ = engine::kZero;
     for (const float turn : {1.0F, -1.0F}) {
       if (!IsSolidAhead(Position() + turn * stature::kHalfWidth * side, ahead, kOpenWay)) {
         turn_ = turn;
@@ -228,8 +272,41 @@ engine::Vec3 Player::AroundCorner(engine::Vec3 way, bool held) {
         break;
       }
     }
+    // Once for each push: one that leads him back into the same corner finds it shut.
+    if (turn_ == 0 && glm::dot(ahead, left_corner_for_) < kSameDrag) OutOfCorner(ahead);
   }
-  return turn_ == 0 ? way : engine::Normalized(ahead + turn_ * side) * engine::Length(way);
+  if (turn_ == 0) return way;
+  return (along_ != engine::kZero ? along_ : engine::Normalized(ahead + turn_ * side)) * engine::Length(way);
+}
+
+// Pushed aslant into a face, he slides along it; where that slide runs into a corner and holds him, he goes back
+// along one of the two faces that make the corner, the one whose end is nearer, and on round that end. So too in a
+// gap narrower than he is. A corner that is shut both ways holds him.
+void Player::OutOfCorner(engine::Vec3 ahead) {
+  const std::vector<Face> faces = FacesHolding(Position(), ahead);
+  if (faces.size() < 2) return;
+  std::optional<float> nearest;
+  for (const Face& face : faces) {
+    const engine::Vec3 back = glm::dot(ahead, face.out) * face.out - ahead;
+    if (engine::Length(back) < kAslant) continue;
+    const engine::Vec3 out = engine::Normalized(back);
+    for (float reach = stature::kHalfWidth; reach <= kOutOfCorner && (!nearest || reach < *nearest);
+         reach += kCornerStride) {
+      if (IsSolidAhead(Position(), out, reach + stature::kHalfWidth)) break;
+      const engine::Vec3 there = Position() + reach * out;
+      const engine::Vec3 beside = stature::kHalfWidth * glm::cross(engine::kUp, ahead);
+      if (!IsSolidAhead(there, ahead, kOpenWay) && !IsSolidAhead(there + beside, ahead, kOpenWay) &&
+          !IsSolidAhead(there - beside, ahead, kOpenWay)) {
+        nearest = reach;
+        turn_ = glm::dot(out, glm::cross(engine::kUp, ahead)) > 0 ? 1.0F : -1.0F;
+        turned_for_ = ahead;
+        along_ = out;
+        clear_at_ = there;
+        left_corner_for_ = ahead;
+        break;
+      }
+    }
+  }
 }
 
 void Player::ShowGait() {

@@ -107,6 +107,7 @@ class Player : public PlayerBase {
   bool MayMove() const;
   void Move();
   engine::Vec3 AroundCorner(engine::Vec3 way, bool held);
+  void OutOfCorner(engine::Vec3 ahead);
   bool WasHeld(float share) const;
   void ShowGait();
   void SetPartyShown(bool shown);
@@ -123,6 +124,10 @@ class Player : public PlayerBase {
   engine::Vec3 step_start_ = engine::kZero;
   float turn_ = 0;
   engine::Vec3 turned_for_ = engine::kZero;
+  // Out of a corner: the way along the face that held him, and where his whole body is clear of the corner.
+  engine::Vec3 along_ = engine::kZero;
+  engine::Vec3 clear_at_ = engine::kZero;
+  engine::Vec3 left_corner_for_ = engine::kZero;  // The push that he last went out of a corner for.
   int held_fast_steps_ = 0;
 };
 
