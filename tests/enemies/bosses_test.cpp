@@ -35,6 +35,16 @@ class Bosses : public Arena {
     return dynamic_cast<BossBase&>(*Level().Boss);
   }
 
+  /// He falls within `seconds`, and turns the revival down once its refusal shows.
+  bool FallsAndRefuses(float seconds) {
+    Body().CurHp = 1;
+    if (!RunUntil([] { return Menu().loseUI->IsActive(); }, seconds)) return false;
+    RunFor(2.5F);
+    if (!Click(*Menu().loseUI->noThanksBtn)) return false;
+    Step(2);
+    return true;
+  }
+
   static FarmMonster* AnyLeft() {
     for (FarmMonster* monster : Scenes::FindAll<FarmMonster>()) {
       if (!monster->IsDestroy) return monster;
@@ -78,11 +88,7 @@ TEST_F(Bosses, ALostBossFightSaysSoAndThatBossIsTheButtonToTryAgain) {
   OpenFor(0);
   Disarm();
   Challenge();
-  Body().CurHp = 1;
-  ASSERT_TRUE(RunUntil([] { return Menu().loseUI->IsActive(); }, 20));
-  RunFor(2.5F);
-  ASSERT_TRUE(Click(*Menu().loseUI->noThanksBtn));
-  Step(2);
+  ASSERT_TRUE(FallsAndRefuses(20));
   const LossNotice& notice = *Menu().LossNotice;
   ASSERT_TRUE(notice.IsActive());
   EXPECT_EQ(notice.title->text, "BOSS FIGHT LOST");
@@ -94,11 +100,7 @@ TEST_F(Bosses, ALostBossFightSaysSoAndThatBossIsTheButtonToTryAgain) {
   // A wave lost after it is a wave lost.
   ASSERT_TRUE(RunUntil([&notice] { return !notice.IsActive(); }, 6));
   StartWave();
-  Body().CurHp = 1;
-  ASSERT_TRUE(RunUntil([] { return Menu().loseUI->IsActive(); }, 90));
-  RunFor(2.5F);
-  ASSERT_TRUE(Click(*Menu().loseUI->noThanksBtn));
-  Step(2);
+  ASSERT_TRUE(FallsAndRefuses(90));
   EXPECT_EQ(notice.title->text, "WAVE LOST");
   EXPECT_THAT(notice.next->text, testing::Not(testing::HasSubstr("BOSS")));
 }
